@@ -1,0 +1,124 @@
+#include "foundation/util/system_helper.h"
+
+#include <fmt/ranges.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include "engine/core/node.h"
+#include "foundation/util/pattern.h"
+#include "platform/strings.h"
+
+namespace SystemHelper {
+namespace {
+
+float Sum(const std::vector<float>& values) { return std::accumulate(values.begin(), values.end(), 0.f); }
+
+// Draws all values but the last with `next`, which sees those so far; the last takes what is left of the total.
+template <class Draw>
+std::vector<float> SplitUp(float total, int count, Random& random, Draw next) {
+  std::vector<float> values;
+  for (int i = 0; i < count - 1; ++i) values.push_back(RoundTo(next(values), 2));
+  if (count > 0) values.push_back(RoundTo(total - Sum(values), 2));
+  random.Shuffle(values);
+  Log::Info("{} Total: {}", fmt::join(values, " "), Sum(values));
+  return values;
+}
+
+}  // namespace
+
+bool IsValidEmail(std::string_view email, std::string_view internalDomainMarker) {
+  if (!internalDomainMarker.empty() && Contains(email, internalDomainMarker)) return true;
+  static const Pattern ADDRESS(R"(^(?!_)\w+(?:[.-]\w+)*(?<!_)@[^\W_]+(?>[.-]?\w*[^\W_])*\.[^\W_]{2,}$)");
+  return ADDRESS.Matches(email);
+}
+
+void DeleteFile(const Path& filename) {
+  if (const Status removed = RemoveFile(filename); !removed) Log::Problem("{}", removed.error());
+}
+
+std::string DateTimeToString(const DateTime& t) {
+  return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}Z", t.year, t.month, t.day, t.hour, t.minute, t.second);
+}
+
+DateTime StringToDateTime(std::string_view text) {
+  const std::string trimmed = Trim(text);
+  if (trimmed.size() != DateTimeToString({}).size()) return {};
+  const auto field = [&](size_t at, size_t length) { return ParseInt(trimmed.substr(at, length)).value_or(-1); };
+  const DateTime utc{field(0, 4), field(5, 2), field(8, 2), field(11, 2), field(14, 2), field(17, 2)};
+  return utc.IsValid() && DateTimeToString(utc) == trimmed ? Time::ToLocal(utc) : DateTime();
+}
+
+std::string GetTimezone() {
+  const int minutes = Time::ZoneOffset() / 60;
+  const char* sign = minutes > 0 ? "+" : minutes < 0 ? "-" : "";
+  return fmt::format("GMT{}{:02}:{:02}", sign, std::abs(minutes) / 60, std::abs(minutes) % 60);
+}
+
+int mmyyyyToAge(std::string_view dob) {
+  if (dob.size() < 6) return 1;
+  const auto month = ParseInt(dob.substr(0, 2)), year = ParseInt(dob.substr(2, 4));
+  if (!month || !year) return 1;
+  const DateTime now = Time::LocalNow();
+  return now.year - *year - (now.month < *month ? 1 : 0);
+}
+
+std::string FormatTimeElapsed(float t, int decimalPlaces) {
+  const int unitsPerSecond = static_cast<int>(std::pow(10, decimalPlaces));
+  const int units = static_cast<int>(std::nearbyint(std::fmod(t, 1.f) * unitsPerSecond));
+  const int seconds = static_cast<int>(t) + units / unitsPerSecond;
+  return fmt::format("{:02}:{:02}:{:02}.{}", seconds / 3600, seconds % 3600 / 60, seconds % 60, units % unitsPerSecond);
+}
+
+void TryChangeParent(Node& child, Node& parent) {
+  if (child.parent() == &parent) return;
+  child.SetParentKeepingPlace(parent);
+  child.rect.scale = {1, 1};
+}
+
+float ConvertToPositiveAngle(float angle) { return std::fmod(angle + 360, 360.f); }
+
+float GetDistance(float x1, float y1, float x2, float y2) { return std::hypot(x2 - x1, y2 - y1); }
+
+float RoundTo(float value, int decimals) {
+  const double factor = std::pow(10, decimals);
+  return static_cast<float>(std::nearbyint(value * factor) / factor);
+}
+
+std::vector<float> GetRandomPrices(int count, float sum, float minRandom, float maxMinRandom, Random& random) {
+  return SplitUp(sum, count, random, [&](const std::vector<float>& earlier) {
+    const float least = random.Between(minRandom, maxMinRandom);
+    return random.Between(least, std::max(least, Sum(earlier) - sum + 1));
+  });
+}
+
+std::vector<float> GetNormalRatio(int n, Random& random) {
+  constexpr float SMALLEST_SHARE = 0.01f;
+  return SplitUp(1, n, random, [&](const std::vector<float>& earlier) {
+    const float drawn = random.Between((1 - Sum(earlier)) / 2, 1);
+    return drawn < SMALLEST_SHARE ? SMALLEST_SHARE : std::min(drawn, 1.f / n);
+  });
+}
+
+std::vector<float> GetNormalRatioUnique(int n, Random& random) {
+  // Once nothing is left to share out, every draw is a repeat.
+  constexpr int MAX_DRAWS = 32;
+  return SplitUp(1, n, random, [&](const std::vector<float>& earlier) {
+    const float half = (1 - Sum(earlier)) / 2;
+    float drawn = 0;
+    for (int draw = 0; draw < MAX_DRAWS; ++draw) {
+      drawn = random.Between(std::min(half, 1.f), std::min(half, 0.f));
+      if (std::ranges::find(earlier, drawn) == earlier.end()) break;
+    }
+    return drawn;
+  });
+}
+
+}  // namespace SystemHelper
+
+float FloatExtension::Fit(float value, float from1, float to1, float from2, float to2) {
+  if (from1 == to1) return from2;
+  const float mapped = (value - from1) / (to1 - from1) * (to2 - from2) + from2;
+  return std::clamp(mapped, std::min(from2, to2), std::max(from2, to2));
+}

@@ -1,0 +1,43 @@
+// Whole-file reading and writing. Nothing here throws, and all that it creates is for the owner's eyes only.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/result.h"
+
+using Path = std::filesystem::path;
+
+constexpr size_t DEFAULT_FILE_LIMIT = size_t{256} << 20;
+
+Result<std::string> ReadFile(const Path& path, size_t maxBytes = DEFAULT_FILE_LIMIT);
+
+// Writes a temporary file, syncs it, renames it and syncs the folder, which is made when missing. Whatever happens on
+// the way, the path holds all of the old bytes or all of the new.
+Status WriteFileAtomically(const Path& path, std::string_view bytes);
+
+Status MakeFolders(const Path& folder);
+// Removing what is not there succeeds.
+Status RemoveFile(const Path& path);
+Status RemoveFolder(const Path& folder);
+bool FileExists(const Path& path);
+bool FolderExists(const Path& path);
+// The regular files directly in a folder, sorted; none when the folder is missing.
+std::vector<Path> ListFiles(const Path& folder);
+
+// The folder of the running program.
+Path ProgramFolder();
+
+// While one lives, each step of an atomic write on this thread first asks it whether to fail.
+class ScopedWriteFault {
+ public:
+  enum class Step { Create, Write, Sync, Rename, SyncFolder };
+
+  explicit ScopedWriteFault(std::function<bool(Step)> shouldFail);
+  ScopedWriteFault(const ScopedWriteFault&) = delete;
+  ScopedWriteFault& operator=(const ScopedWriteFault&) = delete;
+  ~ScopedWriteFault();
+};

@@ -1,0 +1,32 @@
+#include "platform/log.h"
+
+#include <array>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+std::atomic<bool> verboseTerminal = false;
+thread_local Log::Sink threadSink;
+
+}  // namespace
+
+void Log::Write(Level level, std::string_view message, bool isProblem) {
+  if (isProblem || verboseTerminal) fmt::print(stderr, "[{}] {}\n", NameOf(level), message);
+  if (threadSink) threadSink(level, message);
+}
+
+std::string_view Log::NameOf(Level level) {
+  constexpr std::array NAMES{"Log", "Warning", "Error", "Assert", "Exception"};
+  return NAMES.at(static_cast<size_t>(level));
+}
+
+void Log::SetVerbose(bool verbose) { verboseTerminal = verbose; }
+
+void Log::SetSink(Sink sink) { threadSink = std::move(sink); }
+
+void Panic(std::string_view message) {
+  Log::Write(Log::Level::Assert, message, true);
+  std::abort();
+}
