@@ -1,0 +1,76 @@
+#include "standins/server/secrets.h"
+
+#include <sodium.h>
+
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <vector>
+
+namespace standins {
+namespace {
+
+void StartSodium() {
+  if (sodium_init() < 0) throw std::runtime_error("No source of randomness was found");
+}
+
+std::string Hex(const std::vector<unsigned char>& bytes) {
+  std::vector<char> digits(bytes.size() * 2 + 1);
+  return sodium_bin2hex(digits.data(), digits.size(), bytes.data(), bytes.size());
+}
+
+}  // namespace
+
+std::string RandomHex(std::size_t byteCount) {
+  StartSodium();
+  std::vector<unsigned char> bytes(byteCount);
+  randombytes_buf(bytes.data(), bytes.size());
+  return Hex(bytes);
+}
+
+std::string Digest(std::string_view bytes) {
+  StartSodium();
+  std::vector<unsigned char> digest(crypto_generichash_BYTES);
+  crypto_generichash(digest.data(), digest.size(), reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
+                     nullptr, 0);
+  return Hex(digest);
+}
+
+bool SameSecret(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && sodium_memcmp(a.data(), b.data(), a.size()) == 0;
+}
+
+std::string HashPassword(std::string_view password, PasswordCost cost) {
+  StartSodium();
+  const bool cheap = cost == PasswordCost::CheapForTests;
+  char hash[crypto_pwhash_STRBYTES];
+  if (crypto_pwhash_str(hash, password.data(), password.size(),
+                        cheap ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                        cheap ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+    throw std::runtime_error("There is too little memory to hash a password");
+  return hash;
+}
+
+bool MatchesPassword(const std::string& hash, std::string_view password) {
+  StartSodium();
+  return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
+}
+
+void WritePrivateFile(const std::filesystem::path& file, std::string_view content) {
+  namespace fs = std::filesystem;
+  const fs::path draft = file.string() + ".part";
+  std::ofstream out(draft, std::ios::binary);
+  if (out) fs::permissions(draft, fs::perms::owner_read | fs::perms::owner_write);
+  out << content;
+  out.close();
+  if (!out) throw std::runtime_error("Cannot write " + file.string());
+  fs::rename(draft, file);
+}
+
+std::string ReadPrivateFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw std::runtime_error("Cannot read " + file.string());
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+}  // namespace standins

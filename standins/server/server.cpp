@@ -1,0 +1,100 @@
+#include "standins/server/server.h"
+
+#include <algorithm>
+#include <iterator>
+#include <mutex>
+
+#include "standins/server/api.h"
+#include "standins/server/https_listener.h"
+
+namespace standins {
+
+struct Server::Parts {
+  explicit Parts(const ServerOptions& options)
+      : keepCalls(options.keepCalls),
+        identity(LoadOrMakeIdentity(options.dataDir)),
+        outbox(options.dataDir / "outbox"),
+        store(options.dataDir / "server.sqlite", options.passwordCost),
+        api(store, outbox, identity.apiKey),
+        listener(identity, options.port,
+                 {Api::BodyLimit, [this](const Call& call, int socket) { return Answer(call, socket); }}) {}
+
+  Reply Answer(const Call& call, int socket) {
+    if (keepCalls) {
+      const std::lock_guard lock(mutex);
+      calls.push_back(call);
+    }
+    return faults.Apply(call, socket, [&] {
+      const std::lock_guard lock(mutex);
+      return api.Answer(call);
+    });
+  }
+
+  const bool keepCalls;
+  const Identity identity;
+  Faults faults;
+
+  std::mutex mutex;  // guards the four below
+  std::vector<Call> calls;
+  standins::Outbox outbox;
+  Store store;
+  Api api;
+
+  HttpsListener listener;  // last: its threads use all the rest
+};
+
+Server::Server(const ServerOptions& options) : parts(std::make_unique<Parts>(options)) {}
+Server::~Server() = default;
+
+int Server::Port() const { return parts->listener.Port(); }
+std::string Server::Url() const { return LoopbackUrl(Port()); }
+std::filesystem::path Server::CaFile() const { return parts->identity.certificateFile; }
+std::string Server::ApiKey() const { return parts->identity.apiKey; }
+
+void Server::Inject(Fault fault) { parts->faults.Inject(std::move(fault)); }
+void Server::ClearFaults() { parts->faults.Clear(); }
+std::size_t Server::StalledCalls() const { return parts->faults.StalledCalls(); }
+
+void Server::Announce(Release release) {
+  const std::lock_guard lock(parts->mutex);
+  parts->api.Announce(std::move(release));
+}
+
+bool Server::SetAccountActive(const std::string& email, bool active) {
+  const std::lock_guard lock(parts->mutex);
+  const auto account = parts->store.FindByEmail(email);
+  if (account) parts->store.SetActive(account->id, active);
+  return account.has_value();
+}
+
+std::string Server::AddAccount(const std::string& email, const std::string& password, const std::string& name) {
+  const std::lock_guard lock(parts->mutex);
+  return parts->store.IssueToken(parts->store.AddAccount(email, password, {{"name", name}}));
+}
+
+std::optional<Holdings> Server::HoldingsOf(const std::string& email) const {
+  const std::lock_guard lock(parts->mutex);
+  Store& store = parts->store;
+  const auto account = store.FindByEmail(email);
+  if (!account) return std::nullopt;
+  return Holdings{.profile = account->profile,
+                  .tasks = store.Records(account->id, RecordKind::Task),
+                  .sessions = store.Records(account->id, RecordKind::Session),
+                  .progresses = store.Progresses(account->id),
+                  .files = store.Files(account->id)};
+}
+
+std::vector<Mail> Server::Outbox() const {
+  const std::lock_guard lock(parts->mutex);
+  return parts->outbox.Read();
+}
+
+std::vector<Call> Server::Calls(const std::string& pathPrefix) const {
+  const std::lock_guard lock(parts->mutex);
+  std::vector<Call> matching;
+  std::ranges::copy_if(parts->calls, std::back_inserter(matching),
+                       [&](const Call& call) { return call.path.starts_with(pathPrefix); });
+  return matching;
+}
+
+}  // namespace standins
