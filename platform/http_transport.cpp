@@ -4,14 +4,16 @@
 #include <curl/curl.h>
 
 #include <algorithm>
-#include <cctype>
 #include <list>
+
+#include "platform/strings.h"
 
 namespace {
 
 constexpr int MAX_REDIRECTS = 5;
 constexpr int FIRST_ERROR_STATUS = 400;
 constexpr long SILENCE_LIMIT_SECONDS = 30;
+constexpr std::chrono::milliseconds POLL_BUDGET{2};
 constexpr int IDLE_CHECK_MS = 2;
 
 template <auto Free>
@@ -19,19 +21,6 @@ struct FreedBy {
   void operator()(auto* pointer) const { Free(pointer); }
 };
 using CurlText = std::unique_ptr<char, FreedBy<curl_free>>;
-
-std::string LowerCase(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return lower;
-}
-
-std::string Trimmed(std::string_view text) {
-  constexpr std::string_view BLANKS = " \t\r\n";
-  const auto first = text.find_first_not_of(BLANKS);
-  if (first == std::string_view::npos) return {};
-  return std::string(text.substr(first, text.find_last_not_of(BLANKS) - first + 1));
-}
 
 struct Origin {
   std::string scheme, host, port;
@@ -54,7 +43,7 @@ Origin OriginOf(const std::string& url) {
     char* text = nullptr;
     curl_url_get(parsed.get(), which, &text, CURLU_DEFAULT_PORT);
     const CurlText owned(text);
-    return LowerCase(text ? text : "");
+    return ToLower(text ? text : "");
   };
   return {part(CURLUPART_SCHEME), part(CURLUPART_HOST), part(CURLUPART_PORT)};
 }
@@ -146,10 +135,10 @@ class Exchange {
 
   bool TakeHeaderLine(std::string_view line) {
     if (line.starts_with("HTTP/")) {
-      statusLine = Trimmed(line);
+      statusLine = Trim(line);
       answer.headers.clear();
     } else if (const auto colon = line.find(':'); colon != std::string_view::npos) {
-      answer.headers.emplace_back(LowerCase(line.substr(0, colon)), Trimmed(line.substr(colon + 1)));
+      answer.headers.emplace_back(ToLower(line.substr(0, colon)), Trim(line.substr(colon + 1)));
     }
     return Admit(line);
   }
@@ -176,7 +165,7 @@ class Exchange {
     if (++redirects > MAX_REDIRECTS) return Finish({.error = "Too many redirects"});
     if (OriginOf(url) != OriginOf(request.url)) {
       if (request.body) return Finish({.error = "The upload was redirected to another server"});
-      std::erase_if(request.headers, [](const auto& header) { return LowerCase(header.first) != "user-agent"; });
+      std::erase_if(request.headers, [](const auto& header) { return ToLower(header.first) != "user-agent"; });
     }
     const bool keepsMethod = answer.status == 307 || answer.status == 308;
     if (!keepsMethod) request.body.reset();
@@ -230,8 +219,8 @@ class CurlTransport final : public HttpTransport {
   void Poll() override {
     if (exchanges.empty()) return;
     for (auto& exchange : exchanges) exchange.StartIfDue();
+    MoveBytes();
     int count = 0;
-    curl_multi_perform(multi.get(), &count);
     while (const CURLMsg* done = curl_multi_info_read(multi.get(), &count)) {
       const auto exchange = std::ranges::find_if(exchanges, [&](const auto& e) { return e.Uses(done->easy_handle); });
       exchange->OnDone(done->data.result);
@@ -245,6 +234,16 @@ class CurlTransport final : public HttpTransport {
   }
 
  private:
+  // One round moves a single buffer of each transfer, which once a frame would be less than a megabyte a second.
+  void MoveBytes() {
+    const auto until = std::chrono::steady_clock::now() + POLL_BUDGET;
+    int running = 0, ready = 0;
+    do {
+      curl_multi_perform(multi.get(), &running);
+      curl_multi_wait(multi.get(), nullptr, 0, 0, &ready);
+    } while (ready > 0 && std::chrono::steady_clock::now() < until);
+  }
+
   CurlLibrary library;
   std::filesystem::path caFile;
   std::unique_ptr<CURLM, FreedBy<curl_multi_cleanup>> multi{curl_multi_init()};

@@ -6,26 +6,28 @@
 #include <limits>
 #include <tuple>
 
+#include "platform/strings.h"
+
 namespace standins {
 namespace {
-
-constexpr int MAX_NESTING = 32;  // copying and printing JSON recurse
 
 std::string WithJsonBooleans(std::string_view body) {
   std::string text(body);
   bool inString = false;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '"') inString = !inString;
-    else if (inString) i += text[i] == '\\';
-    else if (body.substr(i).starts_with("True")) text[i] = 't';
-    else if (body.substr(i).starts_with("False")) text[i] = 'f';
+    if (text[i] == '"')
+      inString = !inString;
+    else if (inString)
+      i += text[i] == '\\';
+    else if (body.substr(i).starts_with("True"))
+      text[i] = 't';
+    else if (body.substr(i).starts_with("False"))
+      text[i] = 'f';
   }
   return text;
 }
 
-Refusal BadMember(const Member& member) {
-  return {400, fmt::format("{} is missing or of the wrong type", member.key)};
-}
+Refusal BadMember(const Member& member) { return {400, fmt::format("{} is missing or of the wrong type", member.key)}; }
 
 double NumberIn(const Json& task, const char* key) {
   const auto found = task.find(key);
@@ -37,11 +39,7 @@ int Whole(double total) { return static_cast<int>(std::clamp<double>(total, 0, s
 }  // namespace
 
 Json ReadObject(std::string_view body, std::span<const Member> required) {
-  const auto limitNesting = [](int depth, Json::parse_event_t, Json&) {
-    if (depth > MAX_NESTING) throw Refusal{400, "The body is nested too deeply"};
-    return true;
-  };
-  Json object = Json::parse(WithJsonBooleans(body), limitNesting, /*allow_exceptions=*/false);
+  Json object = ParseJson(WithJsonBooleans(body)).value_or(Json());
   if (!object.is_object()) throw Refusal{400, "The body is not a JSON object"};
   for (const Member& member : required)
     if (!object.contains(member.key) || !(object[member.key].*member.hasType)()) throw BadMember(member);
@@ -84,14 +82,12 @@ Json History(std::vector<Json> tasks) {
 }
 
 std::string VersionAnswer(bool supported, const std::string& latestVersion, const std::string& packageUrl) {
-  std::string text = Json{{"status", supported ? 200 : 404},
-                          {"versionToUpdate", {{"applicationVersion", latestVersion}, {"apkUrl", packageUrl}}}}
-                         .dump(-1, ' ', false, Json::error_handler_t::replace);
+  const std::string text =
+      DumpJson({{"status", supported ? 200 : 404},
+                {"versionToUpdate", {{"applicationVersion", latestVersion}, {"apkUrl", packageUrl}}}});
   // The app takes a "200" anywhere in the text for acceptance, so one that happens to stand in the
   // port or the version is spelt with an escaped digit.
-  if (!supported)
-    for (std::size_t at = 0; (at = text.find("200", at)) != std::string::npos;) text.replace(at + 1, 1, "\\u0030");
-  return text;
+  return supported ? text : ReplaceAll(text, "200", R"(2\u00300)");
 }
 
 }  // namespace standins

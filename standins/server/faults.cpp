@@ -47,17 +47,13 @@ Reply Faults::Apply(const Call& call, int socket, const std::function<Reply()>& 
   switch (fault->kind) {
     case Fault::Kind::Refuse:
       return {.status = fault->status, .body = fault->body.value_or(R"({"message":"Refused"})")};
-    case Fault::Kind::Garbage:
-      return {.body = fault->body.value_or(PORTAL_PAGE), .contentType = "text/html"};
-    case Fault::Kind::LoseAnswer:
-      return Delivered(answer(), Reply::Delivery::None);
-    case Fault::Kind::CutShort:
-      return Delivered(answer(), Reply::Delivery::CutShort);
+    case Fault::Kind::Garbage: return {.body = fault->body.value_or(PORTAL_PAGE), .contentType = "text/html"};
+    case Fault::Kind::LoseAnswer: return Delivered(answer(), Reply::Delivery::None);
+    case Fault::Kind::CutShort: return Delivered(answer(), Reply::Delivery::CutShort);
     case Fault::Kind::Stall:
       if (WaitForRelease(socket)) return answer();
       break;
-    case Fault::Kind::Outage:
-      break;
+    case Fault::Kind::Outage: break;
   }
   return {.delivery = Reply::Delivery::None};
 }

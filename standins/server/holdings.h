@@ -2,13 +2,12 @@
 #pragma once
 
 #include <map>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-namespace standins {
+#include "platform/json.h"
 
-using Json = nlohmann::ordered_json;
+namespace standins {
 
 enum class PasswordCost { Interactive, CheapForTests };
 

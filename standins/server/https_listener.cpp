@@ -6,7 +6,8 @@
 #include <list>
 #include <set>
 #include <stdexcept>
-#include <thread>
+
+#include "platform/strings.h"
 
 namespace standins {
 namespace {
@@ -74,11 +75,7 @@ class Connections {
 
 Call ToCall(const httplib::Request& request, std::string body) {
   Call call{request.method, request.path.substr(1), request.target.substr(1), {}, {}, std::move(body)};
-  for (const auto& [sentName, value] : request.headers) {
-    std::string name = sentName;
-    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    call.headers.emplace(name, value);
-  }
+  for (const auto& [name, value] : request.headers) call.headers.emplace(ToLower(name), value);
   // The library's notes on the connection, which it files among the headers.
   for (const char* note : {"remote_addr", "remote_port", "local_addr", "local_port"}) call.headers.erase(note);
 
@@ -108,7 +105,8 @@ class HttpsListener::Engine : httplib::SSLServer {
   Engine(const Identity& identity, int wantedPort, HttpsListener::Handlers handlers)
       : SSLServer(identity.certificateFile.c_str(), identity.keyFile.c_str()), handlers(std::move(handlers)) {
     if (!SSLServer::is_valid())
-      throw std::runtime_error("Cannot use " + identity.certificateFile.string() + "; delete it to have a new one made");
+      throw std::runtime_error("Cannot use " + identity.certificateFile.string() +
+                               "; delete it to have a new one made");
     connections.Watch(ssl_context());
     Configure();
     Route();

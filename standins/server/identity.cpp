@@ -74,7 +74,6 @@ std::string AsGuid(std::string_view digits) {
 
 Identity LoadOrMakeIdentity(const std::filesystem::path& dataDir) {
   namespace fs = std::filesystem;
-  if (fs::create_directories(dataDir)) fs::permissions(dataDir, fs::perms::owner_all);
   Identity identity{fs::absolute(dataDir / "certificate.pem"), fs::absolute(dataDir / "private_key.pem"), {}};
   if (!fs::exists(identity.certificateFile) || !fs::exists(identity.keyFile)) MakeCertificate(identity);
   identity.apiKey = AsGuid(Digest("API key of " + ReadPrivateFile(identity.keyFile)));

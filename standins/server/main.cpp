@@ -41,11 +41,16 @@ Arguments Parse(std::span<char*> words) {
       if (++i == words.size()) throw std::invalid_argument(word + " needs a value");
       return words[i];
     };
-    if (word == "--data-dir") arguments.options.dataDir = value();
-    else if (word == "--port") arguments.options.port = ParsePort(value());
-    else if (word == "--print-config") arguments.printConfig = true;
-    else if (word == "--help") return {.options = {}, .help = true};
-    else throw std::invalid_argument("unknown option " + word);
+    if (word == "--data-dir")
+      arguments.options.dataDir = value();
+    else if (word == "--port")
+      arguments.options.port = ParsePort(value());
+    else if (word == "--print-config")
+      arguments.printConfig = true;
+    else if (word == "--help")
+      return {.options = {}, .help = true};
+    else
+      throw std::invalid_argument("unknown option " + word);
   }
   if (arguments.options.dataDir.empty()) throw std::invalid_argument("--data-dir is required");
   if (arguments.printConfig && arguments.options.port == 0) throw std::invalid_argument("--print-config needs --port");
@@ -54,11 +59,11 @@ Arguments Parse(std::span<char*> words) {
 
 void PrintConfig(const standins::ServerOptions& options) {
   const auto identity = standins::LoadOrMakeIdentity(options.dataDir);
-  const standins::Json config = {{"urlType", "Development"},
-                                 {"urlDevelopment", standins::LoopbackUrl(options.port)},
-                                 {"apiKey", identity.apiKey},
-                                 {"caFile", identity.certificateFile.string()}};
-  fmt::print("{}\n", config.dump(2));
+  const Json config = {{"urlType", "Development"},
+                       {"urlDevelopment", standins::LoopbackUrl(options.port)},
+                       {"apiKey", identity.apiKey},
+                       {"caFile", identity.certificateFile.string()}};
+  fmt::print("{}\n", DumpJson(config, 2));
 }
 
 void ServeUntilInterrupted(const standins::ServerOptions& options) {
@@ -81,9 +86,12 @@ void ServeUntilInterrupted(const standins::ServerOptions& options) {
 int main(int argc, char** argv) {
   try {
     const Arguments arguments = Parse({argv, static_cast<std::size_t>(argc)});
-    if (arguments.help) fmt::print("{}", USAGE);
-    else if (arguments.printConfig) PrintConfig(arguments.options);
-    else ServeUntilInterrupted(arguments.options);
+    if (arguments.help)
+      fmt::print("{}", USAGE);
+    else if (arguments.printConfig)
+      PrintConfig(arguments.options);
+    else
+      ServeUntilInterrupted(arguments.options);
     return EXIT_SUCCESS;
   } catch (const std::invalid_argument& mistake) {
     fmt::print(stderr, "tamsel-server: {}\n{}", mistake.what(), USAGE);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "platform/files.h"
 #include "standins/server/secrets.h"
 
 namespace standins {
@@ -18,11 +19,8 @@ constexpr std::string_view SUBJECT = "Subject: ";
 
 // The files are numbered, so their names sort by age.
 std::vector<fs::path> MailFiles(const fs::path& folder) {
-  std::vector<fs::path> files;
-  std::error_code noFolderYet;
-  for (const auto& entry : fs::directory_iterator(folder, noFolderYet))
-    if (entry.path().extension() == ".eml") files.push_back(entry.path());
-  std::ranges::sort(files);
+  auto files = ListFiles(folder);
+  std::erase_if(files, [](const fs::path& file) { return file.extension() != ".eml"; });
   return files;
 }
 
@@ -40,7 +38,6 @@ Mail ParseMail(const std::string& content) {
 }  // namespace
 
 void Outbox::Send(const Mail& mail) const {
-  fs::create_directories(folder);
   long last = 0;
   for (const auto& file : MailFiles(folder)) last = std::max(last, std::strtol(file.stem().c_str(), nullptr, 10));
   WritePrivateFile(folder / fmt::format("{:06}.eml", last + 1),

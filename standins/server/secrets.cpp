@@ -2,10 +2,10 @@
 
 #include <sodium.h>
 
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <vector>
+
+#include "platform/files.h"
 
 namespace standins {
 namespace {
@@ -57,20 +57,13 @@ bool MatchesPassword(const std::string& hash, std::string_view password) {
 }
 
 void WritePrivateFile(const std::filesystem::path& file, std::string_view content) {
-  namespace fs = std::filesystem;
-  const fs::path draft = file.string() + ".part";
-  std::ofstream out(draft, std::ios::binary);
-  if (out) fs::permissions(draft, fs::perms::owner_read | fs::perms::owner_write);
-  out << content;
-  out.close();
-  if (!out) throw std::runtime_error("Cannot write " + file.string());
-  fs::rename(draft, file);
+  if (!WriteFileAtomically(file, content)) throw std::runtime_error("Cannot write " + file.string());
 }
 
 std::string ReadPrivateFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw std::runtime_error("Cannot read " + file.string());
-  return {std::istreambuf_iterator<char>(in), {}};
+  auto content = ReadFile(file);
+  if (!content) throw std::runtime_error("Cannot read " + file.string());
+  return std::move(*content);
 }
 
 }  // namespace standins

@@ -63,8 +63,9 @@ Store::Store(const std::filesystem::path& file, PasswordCost passwordCost)
     : database(file, SCHEMA), passwordCost(passwordCost) {}
 
 AccountId Store::AddAccount(const std::string& email, const std::string& password, const Json& profile) {
-  const auto rows = database.Run("INSERT INTO accounts (email, password_hash, profile) VALUES (trim(?), ?, ?) RETURNING id",
-                                 {email, HashPassword(password, passwordCost), profile.dump()});
+  const auto rows =
+      database.Run("INSERT INTO accounts (email, password_hash, profile) VALUES (trim(?), ?, ?) RETURNING id",
+                   {email, HashPassword(password, passwordCost), profile.dump()});
   return std::stoll(rows.at(0)[0]);
 }
 

@@ -52,8 +52,9 @@ class Transport : public testing::Test, protected TestServer {
 TEST(TransportAddresses, AreHttpsOrStayOnThisMachine) {
   for (const char* url : {"https://clinic.example/", "http://127.0.0.1:8/", "http://LOCALHOST/", "http://[::1]/a"})
     EXPECT_TRUE(IsSecureUrl(url)) << url;
-  for (const char* url : {"http://clinic.example/", "http://127.0.0.1.clinic.example/", "http://127.0.0.1@clinic.example/",
-                          "http://10.0.0.1/", "file:///etc/passwd", "ftp://localhost/", "clinic.example", ""})
+  for (const char* url :
+       {"http://clinic.example/", "http://127.0.0.1.clinic.example/", "http://127.0.0.1@clinic.example/",
+        "http://10.0.0.1/", "file:///etc/passwd", "ftp://localhost/", "clinic.example", ""})
     EXPECT_FALSE(IsSecureUrl(url)) << url;
 }
 
@@ -74,7 +75,7 @@ TEST_F(Transport, TalksOnlyToAServerWhoseCertificateItTrusts) {
 }
 
 TEST_F(Transport, KeepsCredentialsAndBodiesFromOtherServers) {
-  const auto identity = standins::LoadOrMakeIdentity(folder.path);
+  const auto identity = standins::LoadOrMakeIdentity(folder.path());
   Site home(identity), other(identity);
   const HttpFields headers = {{"Authorization", "Bearer t"}, {"TAMSEL-API-KEY", "k"}, {"User-Agent", "u"}};
 
@@ -89,7 +90,8 @@ TEST_F(Transport, KeepsCredentialsAndBodiesFromOtherServers) {
   EXPECT_FALSE(away.headers.contains("tamsel-api-key"));
   EXPECT_EQ(away.headers.at("user-agent"), "u");
 
-  for (int status : {302, 307}) EXPECT_FALSE(Fetch({home.RedirectTo(other.Url(), status), headers, "secret"}).Succeeded());
+  for (int status : {302, 307})
+    EXPECT_FALSE(Fetch({home.RedirectTo(other.Url(), status), headers, "secret"}).Succeeded());
   EXPECT_TRUE(other.TakeArrivals().empty());
   EXPECT_EQ(Fetch({home.RedirectTo("http://clinic.example/", 302)}).error, "The address is not an https address");
   EXPECT_EQ(Fetch({home.Url() + "loop"}).error, "Too many redirects");

@@ -10,7 +10,6 @@
 namespace {
 
 using standins::Fault;
-using standins::Json;
 
 constexpr const char* ANN = "ann@clinic.example";
 constexpr const char* BOB = "bob@clinic.example";
@@ -25,8 +24,8 @@ constexpr const char* A1SR_PROGRESS = "api/tamsel-cycle/gameProgress/A1SR";
 constexpr const char* PROGRESS_BODY = R"({"note":"\"True","maxUnlockedLevel":2,"passed":[True,False],"timeSpent":0})";
 
 Json Game(const char* completed) {
-  return {{"gameId", "A1SR"},    {"dateTimeCompleted", completed}, {"behaviourInfo", {{"taps", 3}}},
-          {"eegScore", 61.5},    {"timezone", "GMT+08:00"},        {"isPhysical", false},
+  return {{"gameId", "A1SR"},        {"dateTimeCompleted", completed}, {"behaviourInfo", {{"taps", 3}}},
+          {"eegScore", 61.5},        {"timezone", "GMT+08:00"},        {"isPhysical", false},
           {"timeTakenInSeconds", 60}};
 }
 
@@ -71,8 +70,10 @@ TEST_F(StandInServer, SignsUpAndInWithAnyText) {
   EXPECT_EQ(server->Outbox().at(0).to, BOB);
 
   token = BodyOf(Login(" BOB@clinic.example ", PASSWORD))["access_token"];
-  EXPECT_EQ(BodyOf(Ask(USER_INFO)),
-            (Json{{"name", name}, {"dob", "031950"}, {"isMale", false}, {"country", "SG"}, {"id", 2}, {"emailAddress", BOB}}));
+  EXPECT_EQ(
+      BodyOf(Ask(USER_INFO)),
+      (Json{
+          {"name", name}, {"dob", "031950"}, {"isMale", false}, {"country", "SG"}, {"id", 2}, {"emailAddress", BOB}}));
 
   const auto taken = Register("Bob@clinic.example", "Other");
   EXPECT_EQ(taken.status, 409);
@@ -108,7 +109,7 @@ TEST_F(StandInServer, MailsANewPasswordWithoutTellingWhoHasAnAccount) {
 }
 
 TEST_F(StandInServer, KeepsThePasswordWhenTheMailCannotBeWritten) {
-  standins::WritePrivateFile(folder.path / "outbox", "a file in the folder's place");
+  standins::WritePrivateFile(folder.path() / "outbox", "a file in the folder's place");
   EXPECT_EQ(PostForm("registration/resetPassword", ANN).status, 500);
   EXPECT_EQ(Login(ANN, PASSWORD).status, 200);
 }
@@ -154,7 +155,8 @@ TEST_F(StandInServer, StoresARecordSentTwiceOnce) {
 }
 
 TEST_F(StandInServer, AnswersTheHistoryNewestFirstWithTotals) {
-  for (const Json& task : {Ride("2025-03-03T10:00:00Z", 63), Ride("2025-03-01T10:00:00Z", 62), Game("2025-03-02T10:00:00Z")})
+  for (const Json& task :
+       {Ride("2025-03-03T10:00:00Z", 63), Ride("2025-03-01T10:00:00Z", 62), Game("2025-03-02T10:00:00Z")})
     Ask(TASK, task.dump());
   EXPECT_TRUE(BodyOf(Ask(SESSION, R"({"tasks":[3],"cyclingTasks":[1,2]})")).contains("id"));
 
@@ -198,7 +200,7 @@ TEST_F(StandInServer, NeverTakesAFileNameForAPath) {
   const std::string archive = std::string("PK\0\xff", 4) + std::string(5 << 20, 'z');
   EXPECT_EQ(Ask("api/common/userFile/tamselCycle/..%2Fescape.zip", archive).status, 200);
   EXPECT_TRUE(server->HoldingsOf(ANN)->files.at("tamselCycle/../escape.zip") == archive);
-  EXPECT_FALSE(std::filesystem::exists(folder.path / "escape.zip"));
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "escape.zip"));
 }
 
 TEST_F(StandInServer, RefusesBadBodiesAndChangesNothing) {
@@ -262,8 +264,10 @@ TEST_F(StandInServer, HoldsManyCallsUntilReleasedOrStopped) {
     for (auto& transfer : transfers) transfer = transport->Send(Request(USER_INFO));
     Settle();
     EXPECT_EQ(server->StalledCalls(), transfers.size());
-    if (released) server->ClearFaults();
-    else server.reset();
+    if (released)
+      server->ClearFaults();
+    else
+      server.reset();
     Settle();
     for (const auto& transfer : transfers) EXPECT_EQ(transfer->response.value().Succeeded(), released);
   }
@@ -275,7 +279,7 @@ TEST_F(StandInServer, KeepsAllAcrossARestartWithNoSecretInTheClear) {
   EXPECT_EQ(BodyOf(Ask(HISTORY))["totalGamesPlayed"], 1);
 
   EXPECT_TRUE(std::regex_match(key, std::regex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}")));
-  for (const auto& file : std::filesystem::directory_iterator(folder.path))
+  for (const auto& file : std::filesystem::directory_iterator(folder.path()))
     for (const std::string& secret : {key, token, std::string(PASSWORD)})
       EXPECT_EQ(standins::ReadPrivateFile(file).find(secret), std::string::npos) << file;
 }

@@ -1,23 +1,13 @@
 // A stand-in server in a folder of its own, with a transport that trusts it.
 #pragma once
 
-#include <cstdlib>
-#include <filesystem>
 #include <optional>
 
-#include "platform/http_transport.h"
+#include "foundation/net/http.h"
 #include "standins/server/server.h"
+#include "tests/support/temp_folder.h"
 
 struct TestServer {
-  struct Folder {
-    Folder() {
-      std::string pattern = std::filesystem::temp_directory_path() / "tamsel-server-XXXXXX";
-      path = mkdtemp(pattern.data());
-    }
-    ~Folder() { std::filesystem::remove_all(path); }
-    std::filesystem::path path;
-  };
-
   TestServer() {
     Start();
     transport = MakeCurlTransport(server->CaFile());
@@ -25,8 +15,15 @@ struct TestServer {
 
   // Stops the running server first; what it stored stays.
   void Start(int port = 0) {
-    server.emplace(standins::ServerOptions{
-        .dataDir = folder.path, .port = port, .passwordCost = standins::PasswordCost::CheapForTests, .keepCalls = true});
+    server.emplace(standins::ServerOptions{.dataDir = folder.path(),
+                                           .port = port,
+                                           .passwordCost = standins::PasswordCost::CheapForTests,
+                                           .keepCalls = true});
+  }
+
+  // What an `HTTP` component needs to reach this server.
+  HTTP::Config Connection() const {
+    return {.url_development = server->Url(), .apiKey = server->ApiKey(), .buildVersionText = "\n1,1_0_0,7"};
   }
 
   // Returns once every request is answered or stalled.
@@ -40,7 +37,7 @@ struct TestServer {
     return transfer->response.value();
   }
 
-  Folder folder;
+  TempFolder folder;
   std::optional<standins::Server> server;
   std::unique_ptr<HttpTransport> transport;
 };
