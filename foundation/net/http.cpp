@@ -55,7 +55,7 @@ void HTTP::POST(const std::string& api, const Form& form, HttpFields headers, Ca
 }
 
 Routine HTTP::PingServer() {
-  if (Time::RealNow() - lastPingTime < PINGSERVER_COOLDOWN) {
+  if (Time::RealNow() - lastPingTime < pingServerCooldown) {
     co_await NextFrame();
     co_return;
   }
@@ -74,7 +74,7 @@ HttpFields HTTP::GetAPIHeader(const std::string& accessToken) {
   return headers;
 }
 
-HttpFields HTTP::GetAPIKeyHeader() { return {{"TAMSEL-API-KEY", instance->config.apiKey}}; }
+HttpFields HTTP::GetAPIKeyHeader() { return {{"TAMSEL-API-KEY", API_KEY()}}; }
 
 std::string HTTP::SetAdditionalAPIHeader(const HttpFields& parameters) { return "?" + Encode(parameters); }
 

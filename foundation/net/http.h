@@ -55,7 +55,7 @@ class HTTP final : public Component {
 
   static constexpr std::chrono::seconds REQUEST_TIMEOUT{30};
   static constexpr std::chrono::seconds PINGSERVER_TIMEOUT{100};
-  static constexpr Seconds PINGSERVER_COOLDOWN = 1;
+  static constexpr Seconds pingServerCooldown = 1;
   // The values of `PingServerResult`.
   static constexpr int PING_FAILED = -1, PING_TIMED_OUT = 0, PING_SUCCEEDED = 1;
 
@@ -75,6 +75,8 @@ class HTTP final : public Component {
   // frame, and the last outcome stands.
   Routine PingServer();
 
+  // From the configuration. Never to be logged.
+  static const std::string& API_KEY() { return instance->config.apiKey; }
   // The standard headers; without a token, no "Authorization".
   static HttpFields GetAPIHeader(const std::string& accessToken);
   // The only header of the sign-in and password reset requests.
