@@ -41,6 +41,7 @@ Database::Database(const std::filesystem::path& file, const char* schema) : conn
   const int result = sqlite3_open(file.c_str(), &opened);
   connection.reset(opened);
   Check(result);
+  std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
   sqlite3_busy_timeout(opened, BUSY_WAIT_MS);
   Check(sqlite3_exec(opened, schema, nullptr, nullptr, nullptr));
 }

@@ -1,4 +1,4 @@
-// One SQLite file. Values reach a statement only as bound parameters; failures throw
+// One SQLite file that only its owner may read. Values reach a statement only as bound parameters; failures throw
 // std::runtime_error.
 #pragma once
 
