@@ -36,6 +36,8 @@ Failure SystemFailure(std::string_view verb, const Path& path) {
   return Fail("cannot {} {}: {}", verb, path.string(), std::generic_category().message(errno));
 }
 
+Path TemporaryFor(const Path& path) { return path.string() + ".tmp"; }
+
 Status WriteAndSync(const Path& path, std::string_view bytes) {
   if (Faulted(Step::Create)) return SystemFailure("create", path);
   const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
@@ -69,7 +71,7 @@ Status WriteFileAtomically(const Path& path, std::string_view bytes) {
   const Path folder = path.has_parent_path() ? path.parent_path() : ".";
   if (Status made = MakeFolders(folder); !made) return made;
 
-  const Path temporary = path.string() + ".tmp";
+  const Path temporary = TemporaryFor(path);
   Status status = WriteAndSync(temporary, bytes);
   if (status && (Faulted(Step::Rename) || ::rename(temporary.c_str(), path.c_str()) != 0))
     status = SystemFailure("replace", path);
@@ -82,6 +84,8 @@ Status WriteFileAtomically(const Path& path, std::string_view bytes) {
   if (Faulted(Step::SyncFolder) || ::fsync(directory.fd) != 0) return SystemFailure("sync", folder);
   return {};
 }
+
+Status RemoveUnfinishedWrite(const Path& path) { return RemoveFile(TemporaryFor(path)); }
 
 Status MakeFolders(const Path& folder) {
   if (folder.empty() || FolderExists(folder)) return {};

@@ -18,6 +18,8 @@ Result<std::string> ReadFile(const Path& path, size_t maxBytes = DEFAULT_FILE_LI
 // Writes a temporary file, syncs it, renames it and syncs the folder, which is made when missing. Whatever happens on
 // the way, the path holds all of the old bytes or all of the new.
 Status WriteFileAtomically(const Path& path, std::string_view bytes);
+// Removes the temporary file that a write to `path` left when the process ended in the middle of it.
+Status RemoveUnfinishedWrite(const Path& path);
 
 Status MakeFolders(const Path& folder);
 // Removing what is not there succeeds.
