@@ -30,8 +30,7 @@ constexpr char AES_VENDOR_VERSION = 1;
 
 std::size_t LittleEndian(std::string_view bytes, std::size_t at, std::size_t width) {
   std::size_t value = 0;
-  for (std::size_t i = 0; i < width; ++i)
-    value |= std::size_t{static_cast<std::uint8_t>(bytes.at(at + i))} << (8 * i);
+  for (std::size_t i = 0; i < width; ++i) value |= std::size_t{static_cast<std::uint8_t>(bytes.at(at + i))} << (8 * i);
   return value;
 }
 
@@ -39,8 +38,7 @@ void SetAesVendorVersion(std::string& bytes, std::size_t header, HeaderLayout la
   std::size_t field = header + layout.nameAt + LittleEndian(bytes, header + layout.nameLengthAt, 2);
   const std::size_t end = field + LittleEndian(bytes, header + layout.nameLengthAt + 2, 2);
   for (; field < end; field += EXTRA_FIELD_HEADER_SIZE + LittleEndian(bytes, field + 2, 2))
-    if (LittleEndian(bytes, field, 2) == AES_FIELD_ID)
-      bytes.at(field + EXTRA_FIELD_HEADER_SIZE) = AES_VENDOR_VERSION;
+    if (LittleEndian(bytes, field, 2) == AES_FIELD_ID) bytes.at(field + EXTRA_FIELD_HEADER_SIZE) = AES_VENDOR_VERSION;
 }
 
 Source MemorySource(std::string_view bytes) {
@@ -111,20 +109,18 @@ Result<std::string> PackEncrypted(const Entry& entry, const std::string& passwor
   return bytes;
 }
 
-Result<std::string> ReadEncrypted(std::string_view bytes, const std::string& entryName,
-                                  const std::string& password, std::size_t maxSize) {
+Result<std::string> ReadEncrypted(std::string_view bytes, const std::string& entryName, const std::string& password,
+                                  std::size_t maxSize) {
   const Source source = MemorySource(bytes);
   auto zip = Open(source, ZIP_RDONLY);
   if (!zip) return Failure{zip.error()};
 
   zip_stat_t stat;
-  if (zip_stat(zip->get(), entryName.c_str(), 0, &stat) != 0)
-    return Failure{"the archive holds no " + entryName};
+  if (zip_stat(zip->get(), entryName.c_str(), 0, &stat) != 0) return Failure{"the archive holds no " + entryName};
   if (stat.encryption_method != ZIP_EM_AES_256) return Failure{"the entry is not AES-256"};
   if (stat.size > maxSize) return Failure{"the entry is too large"};
 
-  const ZipFile file(zip_fopen_index_encrypted(zip->get(), stat.index, 0, password.c_str()),
-                     zip_fclose);
+  const ZipFile file(zip_fopen_index_encrypted(zip->get(), stat.index, 0, password.c_str()), zip_fclose);
   if (!file) return Failure{zip_strerror(zip->get())};
   // Asking for one byte too many reaches the end of the entry, which is where it is verified.
   std::string content(stat.size + 1, '\0');

@@ -24,7 +24,7 @@ Result<std::string> PackEncrypted(const Entry& entry, const std::string& passwor
 
 // The content of the AES-256 entry of that name. Any other entry is ignored, and one that is or
 // claims to be larger than `maxSize` is refused.
-Result<std::string> ReadEncrypted(std::string_view bytes, const std::string& entryName,
-                                  const std::string& password, std::size_t maxSize);
+Result<std::string> ReadEncrypted(std::string_view bytes, const std::string& entryName, const std::string& password,
+                                  std::size_t maxSize);
 
 }  // namespace archive

@@ -1,0 +1,208 @@
+#include "data/records/brain_training_module_data.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "data/store/server_answer.h"
+#include "engine/core/time.h"
+#include "foundation/net/http.h"
+#include "foundation/util/system_helper.h"
+
+namespace {
+
+template <class Record>
+using Records = std::vector<std::shared_ptr<Record>>;
+
+bool IsToday(std::string_view utcText) {
+  return SystemHelper::StringToDateTime(utcText).Date() == Time::LocalNow().Date();
+}
+
+// By the UTC calendar. Texts in the shared form sort as their times do.
+bool IsRecent(const std::string& utcText) {
+  const DateTime firstDay = Time::UtcNow().AddDays(1 - BrainTrainingModuleData::RECENT_DAYS).Date();
+  return SystemHelper::StringToDateTime(utcText) != DateTime() && utcText >= SystemHelper::DateTimeToString(firstDay);
+}
+
+template <class Record>
+Records<Record>& TodayList(std::optional<Records<Record>>& today, const Records<Record>& recent) {
+  if (!today) {
+    today.emplace();
+    for (const auto& record : recent)
+      if (IsToday(record->GetDateTimeCompleted())) today->push_back(record);
+  }
+  return *today;
+}
+
+template <class Record>
+void AppendFromServer(Records<Record>& records, const Json& element) {
+  records.emplace_back(std::make_shared<Record>())->ReadServerAnswer(element, {});
+}
+
+// The server's records, and those of `local` that it has yet to accept, oldest first.
+template <class Record>
+Records<Record> MergeHistory(const Records<Record>& fromServer, const Records<Record>& local) {
+  Records<Record> merged = fromServer;
+  for (const auto& record : local) {
+    if (!record->IsWaitingForUpload()) continue;
+    const auto twin =
+        std::ranges::find_if(fromServer, [&record](const auto& held) { return held->IsSameResult(*record); });
+    if (twin == fromServer.end()) {
+      merged.push_back(record);
+    } else {  // it did arrive; only the answer was lost
+      record->SetSessionID((*twin)->GetSessionID());
+      record->SetUploadStatus(SavedData::UploadStatus::Uploaded);
+    }
+  }
+  std::ranges::sort(merged, {}, &Record::GetDateTimeCompleted);
+  return merged;
+}
+
+ProgressPtr FindProgress(const std::vector<ProgressPtr>& progresses, std::string_view locationID) {
+  const auto found = std::ranges::find(progresses, locationID, &TamselCycleActivityProgress::GetLocationID);
+  return found == progresses.end() ? nullptr : *found;
+}
+
+const Json* FindElement(const Json& elements, std::string_view locationID) {
+  for (const Json& element : elements)
+    if (ServerAnswer(element).Text("gameId") == locationID) return &element;
+  return nullptr;
+}
+
+}  // namespace
+
+StoredFields BrainTrainingModuleData::GetStoredFields() {
+  return SavedData::GetStoredFields() + StoredFields{
+                                            {"sessionHistory", sessionHistory},
+                                            {"activityProgresses", activityProgresses},
+                                            {"recentCyclingSessions", recentCyclingSessions},
+                                            {"recentBrainTrainingSessions", recentBrainTrainingSessions},
+                                            {"schedule", schedule},
+                                            {"scheduleID", scheduleID},
+                                            {"schedule_IsCompleted", schedule_IsCompleted},
+                                            {"schedule_IsDisabled", schedule_IsDisabled},
+                                            {"totalGameDurationInSeconds", totals.gameDurationInSeconds},
+                                            {"totalGamesPlayed", totals.gamesPlayed},
+                                            {"totalCyclingDurationInSeconds", totals.cyclingDurationInSeconds},
+                                            {"totalDistanceTravelled", totals.distanceTravelled},
+                                            {"overallAverageCadence", totals.averageCadence},
+                                            {"totalCyclingCompleted", totals.cyclingCompleted},
+                                        };
+}
+
+void BrainTrainingModuleData::ReadLocalJson(const Json& json) {
+  const auto prepared = activityProgresses;
+  SavedData::ReadLocalJson(json);
+  // The prepared objects stay, and with them their listeners.
+  const auto loaded = std::exchange(activityProgresses, prepared);
+  for (const auto& progress : prepared)
+    if (const auto source = FindProgress(loaded, progress->GetLocationID()))
+      ReadFields(progress->GetStoredFields(), WriteFields(source->GetStoredFields()));
+}
+
+std::string BrainTrainingModuleData::GetQueryEndpoint(std::string_view param) const {
+  if (param == PROGRESS_PARAM) return std::string(HTTP::API_TAMSELCYCLEACTIVITYPROGRESS);
+  return std::string(HTTP::API_QUERYTASK_TAMSELCYCLE) +
+         HTTP::SetAdditionalAPIHeader(
+             {{"max", "0"}, {"sort", "dateTimeCompleted"}, {"order", "desc"}, {"offset", "0"}, {"allData", "true"}});
+}
+
+void BrainTrainingModuleData::ReadServerAnswer(const Json& json, std::string_view param) {
+  if (param == PROGRESS_PARAM)
+    ReadProgresses(json);
+  else
+    ReadHistory(json);
+}
+
+void BrainTrainingModuleData::ReadHistory(const Json& json) {
+  const ServerAnswer answer(json);
+  const Totals newTotals{
+      .gameDurationInSeconds = answer.RequiredWholePart("totalGameDurationInSeconds"),
+      .gamesPlayed = answer.RequiredWholePart("totalGamesPlayed"),
+      .cyclingDurationInSeconds = answer.RequiredWholePart("totalCyclingDurationInSeconds"),
+      .distanceTravelled = answer.RequiredWholePart("totalDistanceTravelledInMeter"),
+      .averageCadence = static_cast<int>(std::lrint(answer.Number("averageCadence").value_or(0))),
+      .cyclingCompleted = totals.cyclingCompleted,
+  };
+  const Json& newestFirst = answer.RequiredArray("data");
+  std::vector<GameRecordPtr> games;
+  std::vector<RideRecordPtr> rides;
+  for (const Json& element : newestFirst) {
+    const ServerAnswer task(element);
+    if (!IsRecent(task.Text("dateTimeCompleted").value_or(""))) break;
+    if (task.RequiredBool("isPhysical"))
+      AppendFromServer(rides, element);
+    else
+      AppendFromServer(games, element);
+  }
+
+  totals = newTotals;
+  if (!newestFirst.empty()) {
+    recentBrainTrainingSessions = MergeHistory(games, recentBrainTrainingSessions);
+    recentCyclingSessions = MergeHistory(rides, recentCyclingSessions);
+  }
+  SetUploadStatus(UploadStatus::Uploaded);
+}
+
+void BrainTrainingModuleData::ReadProgresses(const Json& json) {
+  stored::Expect(json.is_array(), "a list");
+  // Every element that counts is read once on its own, so that a bad one changes no progress.
+  std::vector<ProgressPtr> fromServer;
+  for (const Json& element : json) {
+    const std::string locationID = ServerAnswer(element).Text("gameId").value_or("");
+    if (activityProgresses.empty() || GetActivityProgress(locationID)) AppendFromServer(fromServer, element);
+  }
+  if (activityProgresses.empty()) {
+    activityProgresses = std::move(fromServer);
+    return;
+  }
+  for (const auto& progress : activityProgresses) {
+    const Json* element = FindElement(json, progress->GetLocationID());
+    if (element && !progress->IsWaitingForUpload()) progress->ReadServerAnswer(*element, {});
+  }
+}
+
+std::vector<std::shared_ptr<SessionRecord>> BrainTrainingModuleData::GetSessionHistory() const {
+  Records<SessionRecord> history(recentBrainTrainingSessions.begin(), recentBrainTrainingSessions.end());
+  history.insert(history.end(), recentCyclingSessions.begin(), recentCyclingSessions.end());
+  return history;
+}
+
+std::vector<std::shared_ptr<SavedData>> BrainTrainingModuleData::GetActivityProgresses() const {
+  return {activityProgresses.begin(), activityProgresses.end()};
+}
+
+void BrainTrainingModuleData::SetActivityProgresses() {
+  activityProgresses.clear();
+  for (const std::string_view name : GAME_LOCATION_NAMES) {
+    auto progress = std::make_shared<TamselCycleActivityProgress>(std::string(name));
+    progress->e_OnSaveToServerSuccessful.Add(*this, &SavedData::SaveToLocal);
+    activityProgresses.push_back(std::move(progress));
+  }
+}
+
+ProgressPtr BrainTrainingModuleData::GetActivityProgress(std::string_view locationID) const {
+  return FindProgress(activityProgresses, locationID);
+}
+
+void BrainTrainingModuleData::AddBrainTrainingSessionToHistory(GameRecordPtr record) {
+  TodayList(todayBrainTrainingSessions, recentBrainTrainingSessions).push_back(record);
+  recentBrainTrainingSessions.push_back(std::move(record));
+}
+
+void BrainTrainingModuleData::AddCyclingSessionToHistory(RideRecordPtr record) {
+  TodayList(todayCyclingSessions, recentCyclingSessions).push_back(record);
+  recentCyclingSessions.push_back(std::move(record));
+}
+
+std::vector<GameRecordPtr> BrainTrainingModuleData::GetTodayBrainTrainingSessionRecords() {
+  return TodayList(todayBrainTrainingSessions, recentBrainTrainingSessions);
+}
+
+std::vector<RideRecordPtr> BrainTrainingModuleData::GetTodayCyclingSessionRecords() {
+  return TodayList(todayCyclingSessions, recentCyclingSessions);
+}
+
+void BrainTrainingModuleData::SetOverallAverageCadence(int cadence) {
+  const double rides = totals.cyclingCompleted;
+  totals.averageCadence = static_cast<int>((cadence + totals.averageCadence * rides) / (rides + 1));
+}

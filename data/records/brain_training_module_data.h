@@ -1,0 +1,81 @@
+// The signed-in user's training: recent games and rides, the progress at each location, and the
+// running totals. A reload from the server never takes away what the server has not yet accepted.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/records/module_data.h"
+#include "data/records/tamsel_cycle_activity_progress.h"
+#include "data/records/tamsel_cycle_session_record.h"
+
+using ProgressPtr = std::shared_ptr<TamselCycleActivityProgress>;
+
+class BrainTrainingModuleData final : public ModuleData {
+ public:
+  // Today included.
+  static constexpr int RECENT_DAYS = 14;
+
+  StoredFields GetStoredFields() override;
+  void ReadLocalJson(const Json& json) override;
+  std::string GetQueryEndpoint(std::string_view param) const override;
+  void ReadServerAnswer(const Json& json, std::string_view param) override;
+
+  std::vector<std::shared_ptr<SessionRecord>> GetSessionHistory() const override;
+  std::vector<std::shared_ptr<SavedData>> GetActivityProgresses() const override;
+  void SetActivityProgresses() override;
+  // Empty for a name that is no game location. Loads fill the same object and never replace it.
+  ProgressPtr GetActivityProgress(std::string_view locationID) const;
+
+  void AddBrainTrainingSessionToHistory(GameRecordPtr record);
+  void AddCyclingSessionToHistory(RideRecordPtr record);
+  std::vector<GameRecordPtr> GetRecentBrainTrainingSessionRecords() const { return recentBrainTrainingSessions; }
+  std::vector<RideRecordPtr> GetRecentCyclingSessionRecords() const { return recentCyclingSessions; }
+  // Picked from the recent ones on first use, and only added to from then on.
+  std::vector<GameRecordPtr> GetTodayBrainTrainingSessionRecords();
+  std::vector<RideRecordPtr> GetTodayCyclingSessionRecords();
+
+  void AddTotalGameDuration(int seconds) { totals.gameDurationInSeconds += seconds; }
+  void AddTotalGamesPlayed() { ++totals.gamesPlayed; }
+  void AddTotalCyclingDuration(int seconds) { totals.cyclingDurationInSeconds += seconds; }
+  void AddTotalDistanceTravelled(int metres) { totals.distanceTravelled += metres; }
+  // Takes one more ride into the mean, so it comes before AddTotalCyclingCompleted.
+  void SetOverallAverageCadence(int cadence);
+  void AddTotalCyclingCompleted() { ++totals.cyclingCompleted; }
+
+  int GetTotalGameDuration() const { return totals.gameDurationInSeconds; }
+  int GetTotalGamesPlayed() const { return totals.gamesPlayed; }
+  int GetTotalCyclingDuration() const { return totals.cyclingDurationInSeconds; }
+  int GetTotalDistanceTravelled() const { return totals.distanceTravelled; }
+  int GetOverallAverageCadence() const { return totals.averageCadence; }
+
+  int GetScheduleID() const { return scheduleID; }
+  std::vector<std::string> GetSchedule() const { return schedule; }
+
+ private:
+  struct Totals {
+    int gameDurationInSeconds = 0;
+    int gamesPlayed = 0;
+    int cyclingDurationInSeconds = 0;
+    int distanceTravelled = 0;  // metres
+    int averageCadence = 0;
+    int cyclingCompleted = 0;
+  };
+
+  void ReadHistory(const Json& json);
+  void ReadProgresses(const Json& json);
+
+  std::vector<std::shared_ptr<TamselCycleSessionRecord>> sessionHistory;
+  std::vector<ProgressPtr> activityProgresses;
+  std::vector<RideRecordPtr> recentCyclingSessions;
+  std::vector<GameRecordPtr> recentBrainTrainingSessions;
+  std::optional<std::vector<GameRecordPtr>> todayBrainTrainingSessions;
+  std::optional<std::vector<RideRecordPtr>> todayCyclingSessions;
+  std::vector<std::string> schedule;
+  int scheduleID = 0;
+  bool schedule_IsCompleted = false;
+  bool schedule_IsDisabled = false;
+  Totals totals;
+};

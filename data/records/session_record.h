@@ -1,0 +1,67 @@
+// What the results of all training have in common. A record has no file of its own: it lives in
+// the module data, starts out pending, and stays so until the server has answered with its id.
+#pragma once
+
+#include <string>
+
+#include "data/store/saved_data.h"
+
+class SessionRecord : public SavedData {
+ public:
+  enum class VudozIderState {
+    NO_VUDOZIDER = 0,
+    WITH_VUDOZIDER = 1,
+    CONNECTEDATFIRST_DISCONNECTEDATEND = 2,
+  };
+
+  struct Summary {
+    std::string dateTimeStarted{};  // UTC, as DateTimeToString writes it
+    std::string dateTimeCompleted{};
+    int averageAttention = 0;  // 0 to 100
+    int averageRelaxation = 0;
+    int averageHeartRate = 0;
+    int averageSPO2 = 0;
+    VudozIderState isWithVudozIder = VudozIderState::NO_VUDOZIDER;
+    std::string mentalState{};
+    std::string sessionEvents{};
+    std::string attachedFileFilename{};  // the EEG recording
+  };
+
+  explicit SessionRecord(Summary summary);
+
+  StoredFields GetStoredFields() override;
+  void SaveToServer() override;
+  Json ConvertToUploadable(std::string_view param = {}) override;
+  void OnSaveToServerFailed() override;
+
+  // Completes an upload. No file is sent here: recordings reach the server in the EEG archive.
+  void UploadAttachedFile();
+
+  const Summary& GetSummary() const { return summary; }
+  const std::string& GetAttachedFileFilename() const { return summary.attachedFileFilename; }
+  const std::string& GetDateTimeCompleted() const { return summary.dateTimeCompleted; }
+  int GetAverageAttention() const { return summary.averageAttention; }
+  int GetHeartRate() const { return summary.averageHeartRate; }
+  int GetSPO2() const { return summary.averageSPO2; }
+  const std::string& GetSessionID() const { return sessionID; }
+  void SetSessionID(std::string id) { sessionID = std::move(id); }
+
+  bool UploadingAttachedFile = false;
+
+ protected:
+  Summary summary;
+  std::string sessionID;  // the server's id
+};
+
+// A game or a ride. The server calls both a task, and takes and lists them together.
+class TaskSessionRecord : public SessionRecord {
+ public:
+  using SessionRecord::SessionRecord;
+
+  std::string GetUploadEndpoint() const override;
+  void AcceptUploadAnswer(const Json& answer) override;
+  void OnSaveToServerSuccessful() override;
+
+ protected:
+  bool HasSameTimes(const TaskSessionRecord& other) const;
+};

@@ -1,0 +1,73 @@
+#include "data/records/user_profile.h"
+
+#include "data/store/server_answer.h"
+#include "foundation/net/http.h"
+
+namespace {
+
+constexpr const char* DEFAULT_BIRTHDAY = "012010";
+constexpr const char* DEFAULT_COUNTRY = "SG";
+constexpr const char* DEFAULT_EDUCATION = "02";
+
+}  // namespace
+
+StoredFields UserProfile::GetStoredFields() {
+  return SavedData::GetStoredFields() + StoredFields{
+                                            {"userID", details.userID},
+                                            {"name", details.name},
+                                            {"email", details.email},
+                                            {"birthday", details.birthday},
+                                            {"gender", details.gender},
+                                            {"country", details.country},
+                                            {"avatarIndex", details.avatarIndex},
+                                            {"groupTypeIndex", details.groupTypeIndex},
+                                            {"education", details.education},
+                                            {"preferredLaneIndex", details.preferredLaneIndex},
+                                            {"isPreferredLaneSyncedToServer", IsPreferredLaneSyncedToServer},
+                                        };
+}
+
+void UserProfile::SaveToServer() { StartUpload(/*saveToLocalAfter=*/true, /*saveToLocalEvenWhenFail=*/false); }
+
+std::string UserProfile::GetUploadEndpoint() const { return std::string(HTTP::API_UPDATEUSERINFO); }
+
+std::string UserProfile::GetQueryEndpoint(std::string_view) const { return std::string(HTTP::API_USERINFO); }
+
+Json UserProfile::ConvertToUploadable(std::string_view) {
+  Json body;
+  body["name"] = details.name;
+  if (!password.empty()) body["password"] = std::exchange(password, {});
+  body["emailAddress"] = details.email;
+  body["dob"] = details.birthday;
+  body["isMale"] = details.gender == MALE;
+  body["country"] = details.country;
+  if (details.avatarIndex != NOT_CHOSEN) body["tamselCycleCharacterAvatar"] = details.avatarIndex;
+  if (details.groupTypeIndex != NOT_CHOSEN) body["tamselCycleGroupType"] = details.groupTypeIndex;
+  body["education"] = details.education;
+  return body;
+}
+
+void UserProfile::ReadServerAnswer(const Json& json, std::string_view) {
+  const ServerAnswer answer(json);
+  int lane = details.preferredLaneIndex;
+  if (const auto isLeft = answer.Bool("isLeftLane"); isLeft && IsPreferredLaneSyncedToServer)
+    lane = *isLeft ? LEFT_LANE : RIGHT_LANE;
+  details = {
+      .userID = answer.RequiredInteger("id"),
+      .name = answer.RequiredText("name"),
+      .email = answer.RequiredId("emailAddress"),
+      .birthday = answer.Text("dob").value_or(DEFAULT_BIRTHDAY),
+      .gender = answer.Bool("isMale").value_or(true) ? MALE : FEMALE,
+      .country = answer.Text("country").value_or(DEFAULT_COUNTRY),
+      .avatarIndex = answer.Integer("tamselCycleCharacterAvatar").value_or(NOT_CHOSEN),
+      .groupTypeIndex = answer.Integer("tamselCycleGroupType").value_or(NOT_CHOSEN),
+      .education = answer.Text("education").value_or(DEFAULT_EDUCATION),
+      .preferredLaneIndex = lane,
+  };
+  SetUploadStatus(UploadStatus::Uploaded);
+}
+
+void UserProfile::SetPreferredLaneIndex(int index) {
+  details.preferredLaneIndex = index;
+  IsPreferredLaneSyncedToServer = false;
+}

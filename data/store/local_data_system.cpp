@@ -1,0 +1,151 @@
+#include "data/store/local_data_system.h"
+
+#include <fmt/format.h>
+
+#include <filesystem>
+
+#include "data/store/sign_in_service.h"
+#include "data/store/string_stream.h"
+#include "foundation/startup/platform_handler.h"
+#include "platform/archive.h"
+#include "platform/files.h"
+#include "platform/log.h"
+
+namespace {
+
+using Type = SavedData::SavedDataType;
+
+constexpr const char* ENTRY_EXTENSION = ".tamselfile";
+constexpr const char* ARCHIVE_EXTENSION = ".zip";
+constexpr const char* EEG_FOLDER = "EEG_Files/";
+// Far above years of training offline, and far below what would exhaust the memory.
+constexpr std::size_t MAX_RECORD_BYTES = 256 << 20;
+
+std::string RecordName(Type type) {
+  switch (type) {
+    case Type::None: break;
+    case Type::UserProfile: return "UserProfile";
+    case Type::LoginToken: return "LoginToken";
+    case Type::Settings: return "Settings";
+    case Type::VudozIderConnections: return "VudozIderConnections";
+    case Type::ModuleData: return "BrainTrainingModuleData";
+    case Type::SessionRecord: return "SessionRecord";
+    case Type::ActivityProgress: return "ActivityProgress";
+    case Type::MageneConnections: return "MageneConnections";
+  }
+  return "None";
+}
+
+std::string Folder(bool userSpecific) {
+  return userSpecific ? LocalDataSystem::GetUserSavePath() : PlatformHandler::GetPath();
+}
+
+std::string EntryName(Type type) { return RecordName(type) + ENTRY_EXTENSION; }
+std::string PlainPath(Type type, bool userSpecific) { return Folder(userSpecific) + EntryName(type); }
+std::string StoredPath(Type type, bool userSpecific) {
+  return Folder(userSpecific) + RecordName(type) + ARCHIVE_EXTENSION;
+}
+
+void Report(const Status& status) {
+  if (!status) Log::Problem("{}", status.error());
+}
+
+void SetAside(const std::string& path) {
+  std::string aside;
+  for (int n = 1; aside.empty() || FileExists(aside); ++n) aside = fmt::format("{}.unreadable-{}", path, n);
+  std::error_code error;
+  std::filesystem::rename(path, aside, error);
+  if (error)
+    Log::Problem("Could not set {} aside: {}", path, error.message());
+  else
+    Log::Problem("The file is kept as {}", aside);
+}
+
+}  // namespace
+
+std::string SafePathComponent(std::string_view email) {
+  std::string name;
+  for (const char letter : email) {
+    const auto byte = static_cast<unsigned char>(letter);
+    const bool unsafe =
+        byte < ' ' || letter == '/' || letter == '\\' || letter == '%' || (letter == '.' && name.empty());
+    name += unsafe ? fmt::format("%{:02X}", byte) : std::string(1, letter);
+  }
+  return name.empty() ? "_" : name;
+}
+
+void LocalDataSystem::OnCreate() {
+  if (!instance) instance = this;
+}
+
+void LocalDataSystem::Save(SavedData& data, bool userSpecific) {
+  data.SavingToLocal = true;
+  if (const auto saved = Write(data, StoredPath(data.GetSavedDataType(), userSpecific)); !saved)
+    Log::Problem("Could not save {}: {}", RecordName(data.GetSavedDataType()), saved.error());
+  data.SavingToLocal = false;
+}
+
+Status LocalDataSystem::Write(SavedData& data, const std::string& path) const {
+  const Type type = data.GetSavedDataType();
+  const std::string json = data.ConvertToJSON();
+  // The message log is written to disk in the clear, so it is not told the content.
+  Log::Info("JSON data to be saved to file: {}, {} bytes", RecordName(type), json.size());
+  if (json.size() >= MAX_RECORD_BYTES) return Failure{"the record is too large to be read back"};
+  Log::Info("Zipping");
+  const auto bytes = archive::PackEncrypted({EntryName(type), WriteStringStream(json)}, archivePassword);
+  if (!bytes) return Failure{bytes.error()};
+  return WriteFileAtomically(path, *bytes);
+}
+
+void LocalDataSystem::Load(SavedData& data, bool userSpecific) {
+  data.LoadingFromLocal = true;
+  const std::string path = StoredPath(data.GetSavedDataType(), userSpecific);
+  Report(RemoveUnfinishedWrite(path));
+  if (FileExists(path)) {
+    if (const auto loaded = Read(data, path); !loaded) {
+      Log::Problem("Could not load {}: {}", path, loaded.error());
+      SetAside(path);
+    }
+  }
+  data.LoadingFromLocal = false;
+}
+
+Status LocalDataSystem::Read(SavedData& data, const std::string& path) const {
+  const Type type = data.GetSavedDataType();
+  const auto bytes = ReadFile(path);
+  if (!bytes) return Failure{bytes.error()};
+  const auto stream = archive::ReadEncrypted(*bytes, EntryName(type), archivePassword, MAX_RECORD_BYTES);
+  if (!stream) return Failure{stream.error()};
+  const auto json = ReadStringStream(*stream);
+  if (!json) return Failure{"the entry is not a serialised text"};
+  Log::Info("FROM LOCAL: {}, {} bytes", RecordName(type), json->size());
+  return data.ParseFromLocalSerializedJSON(*json);
+}
+
+void LocalDataSystem::Delete(SavedDataType type, bool userSpecific) {
+  Report(RemoveFile(PlainPath(type, userSpecific)));
+  Report(RemoveFile(StoredPath(type, userSpecific)));
+  Report(RemoveUnfinishedWrite(StoredPath(type, userSpecific)));
+}
+
+bool LocalDataSystem::CheckExistingSavedData(SavedDataType type, bool userSpecific) {
+  return FileExists(PlainPath(type, userSpecific)) || FileExists(StoredPath(type, userSpecific));
+}
+
+void LocalDataSystem::DeleteUserDirectory() {
+  // Without a sign-in service there is no user's folder, only the one that holds everything.
+  if (SignInService::Current()) Report(RemoveFolder(GetUserSavePath()));
+}
+
+std::string LocalDataSystem::GetUserSavePath() {
+  if (!SignInService::Current()) return PlatformHandler::GetPath();
+  return PlatformHandler::GetPath() + SafePathComponent(SignedInEmail()) + '/';
+}
+
+std::string LocalDataSystem::GetEEGFolderPath(std::string_view email) {
+  return PlatformHandler::GetPath() + EEG_FOLDER + SafePathComponent(email) + '/';
+}
+
+std::string LocalDataSystem::GetEEGArchivePath(std::string_view email) {
+  return PlatformHandler::GetPath() + EEG_FOLDER + SafePathComponent(email) + ARCHIVE_EXTENSION;
+}

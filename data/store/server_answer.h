@@ -1,0 +1,41 @@
+// Reads the values of a server's answer. The server is loose about types, so a value counts by its
+// text, without double quotes and surrounding blanks: 12 and "12" are the same number.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/store/stored_fields.h"
+
+std::optional<int> ParseWholePart(std::string_view text);  // "62.9" gives 62
+std::optional<double> ParseNumber(std::string_view text);
+std::optional<bool> ParseBoolWord(std::string_view text);  // true or false, in any case
+
+// A view of one JSON object. The plain getters give nothing for a value that is missing, null or
+// unreadable; the `Required` ones throw RecordFormatError instead.
+class ServerAnswer {
+ public:
+  explicit ServerAnswer(const Json& object);
+  explicit ServerAnswer(Json&&) = delete;
+
+  std::optional<std::string> Text(const char* key) const;
+  std::optional<int> Integer(const char* key) const;
+  std::optional<int> WholePart(const char* key) const;
+  std::optional<double> Number(const char* key) const;
+  std::optional<bool> Bool(const char* key) const;
+  // The entries of a list, whether it came as [1,2] or as "[1,2]".
+  std::vector<std::string> Entries(const char* key) const;
+
+  std::string RequiredText(const char* key) const;  // null reads as empty
+  std::string RequiredId(const char* key) const;    // a number or a text, and not empty
+  int RequiredInteger(const char* key) const;
+  int RequiredWholePart(const char* key) const;
+  double RequiredNumber(const char* key) const;
+  bool RequiredBool(const char* key) const;
+  const Json& RequiredArray(const char* key) const;
+
+ private:
+  const Json& object;
+};

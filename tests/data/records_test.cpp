@@ -1,0 +1,203 @@
+#include <gmock/gmock.h>
+
+#include "data/records/user_profile.h"
+#include "tests/data/data_fixture.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+namespace {
+
+class Records : public DataTest {
+ protected:
+  // A record as the server lists it.
+  static Json Listed(const std::shared_ptr<SessionRecord>& record, int id) {
+    Json element = record->ConvertToUploadable();
+    element["id"] = id;
+    return element;
+  }
+
+  static Json History(const std::vector<Json>& newestFirst) {
+    return {{"totalGameDurationInSeconds", "12"},
+            {"totalCyclingDurationInSeconds", 34},
+            {"totalDistanceTravelledInMeter", 56},
+            {"totalGamesPlayed", 7},
+            {"data", newestFirst}};
+  }
+
+  bool Read(const Json& answer, std::string_view param = ModuleData::SESSION_PARAM) {
+    return bool(module->ParseFromQueryResponseJSON(answer.dump(), param));
+  }
+
+  std::vector<int> Scores() const {
+    std::vector<int> scores;
+    for (const auto& game : module->GetRecentBrainTrainingSessionRecords()) scores.push_back(game->GetGameScore());
+    return scores;
+  }
+
+  const std::shared_ptr<BrainTrainingModuleData> module = LoadedModule();
+  const DateTime now = Time::UtcNow();
+};
+
+TEST_F(Records, GameAndRideBodiesAreWhatTheServerExpects) {
+  clock.zoneOffset = 8 * 3600;
+  EXPECT_EQ(
+      Game(90)->BuildUploadBody(),
+      R"({"mentalState":"1,2|3,4","sessionEvents":"","isPassed":true,"gameId":"B2SL",)"
+      R"("dateTimePlayed":"2026-03-18T01:59:00Z","dateTimeCompleted":"2026-03-18T02:00:00Z","gameScore":90,)"
+      R"("eegScore":60,"behaviourGameScore":77.7,"difficultyScore":0,"behaviourAttentionScore":11,)"
+      R"("behaviourMemoryScore":12,"behaviourSpatialScore":13,"behaviourDecisionScore":14,)"
+      R"("behaviourMultiTaskScore":15,"behaviourInfo":{"Game_Id":"B2SL"},"level":3,"timezone":"GMT+08:00",)"
+      R"("isPhysical":false,"averageAttention":61,"averageHeartRate":73,"averageSPO2":98,"timeTakenInSeconds":59})");
+  EXPECT_EQ(Ride(1234.5f)->BuildUploadBody(),
+            R"({"isPhysical":true,"mentalState":"1,2|3,4","sessionEvents":"","isPassed":true,"gameId":0,)"
+            R"("dateTimePlayed":"2026-03-18T01:59:00Z","dateTimeCompleted":"2026-03-18T02:00:00Z",)"
+            R"("timezone":"GMT+08:00","cyclingNo":0,"averageAttention":61,"averageCadence":55,"averageHeartRate":73,)"
+            R"("averageSPO2":98,"noOfAlerts":2,"cyclingScore":80,"expectedTimeTakenInSeconds":90,)"
+            R"("timeTakenInSeconds":58,"distanceTravelledInMeters":1234})");
+  EXPECT_EQ(Ride(1235.5f)->GetDistanceTravelled(), 1236);
+}
+
+TEST_F(Records, ASessionSendsItsIdsAsBareListsAndReadsItsRecordsBack) {
+  TamselCycleSessionRecord session(4, SummaryEndingAt(now));
+  for (const char* id : {"12", "13"}) {
+    session.AddTaskRecord(Game(1));
+    session.GetTaskRecord(session.GetTaskRecordCount() - 1)->SetSessionID(id);
+  }
+  EXPECT_EQ(session.BuildUploadBody(), R"({"tasks":[12,13],"cyclingTasks":[],"dialogueScore":0,"schedule":0,"index":4,)"
+                                       R"("dateTimeCompleted":"2026-03-18T02:00:00Z"})");
+
+  const Json answer{{"tasks", Json::array({Listed(Game(5), 1)})}, {"cyclingTasks", Json::array()}, {"index", 9}};
+  ASSERT_TRUE(session.ParseFromQueryResponseJSON(answer.dump()));
+  const auto copy = SystemHelper::DeepClone(session);
+  EXPECT_EQ(copy.GetSessionNumber(), 9);
+  EXPECT_EQ(copy.CurTaskIndex, 1);
+  EXPECT_EQ(copy.GetTaskRecord(0)->GetGameScore(), 5);
+}
+
+TEST_F(Records, AProgressIsReadLooselyAndSentWithCapitalisedWords) {
+  ASSERT_TRUE(Read(Json::parse(R"([{"gameId":"other"},{"gameId":"B2SL","maxUnlockedLevel":12,"timeSpent":1.5,
+      "highestAttentionScore":"[0.5, x, 12.3456789]","highestScore":[7,8.9],"passed":[true,"True",false]}])"),
+                   ModuleData::PROGRESS_PARAM));
+  const auto progress = module->GetActivityProgress("B2SL");
+  progress->UnlockNextLevel();
+  EXPECT_EQ(progress->BuildUploadBody(),
+            R"({"highestAttentionScore":[0.5,0,12.34568,0,0,0,0,0,0,0],"highestRelaxationScore":[0,0,0,0,0,0,0,0,0,0],)"
+            R"("highestScore":[7,8,0,0,0,0,0,0,0,0],"maxUnlockedLevel":12,)"
+            R"("passed":[True,True,False,False,False,False,False,False,False,False],"timeSpent":1.5})");
+  EXPECT_FALSE(progress->IsPassed(12));
+}
+
+TEST_F(Records, AProfileBodyKeepsBracketsAndCarriesThePasswordOnce) {
+  UserProfile profile({.name = "[Mei]",
+                       .email = "m@x.org",
+                       .birthday = "011950",
+                       .gender = "Female",
+                       .country = "SG",
+                       .groupTypeIndex = 2,
+                       .education = "03"});
+  profile.SetPassword("[pass\"]");
+  EXPECT_THAT(profile.ConvertToJSON(), Not(HasSubstr("pass")));
+  EXPECT_EQ(profile.BuildUploadBody(),
+            R"({"name":"[Mei]","password":"[pass\"]","emailAddress":"m@x.org","dob":"011950","isMale":false,)"
+            R"("country":"SG","tamselCycleGroupType":2,"education":"03"})");
+  EXPECT_THAT(profile.BuildUploadBody(), Not(HasSubstr("password")));
+}
+
+TEST_F(Records, AProfileTakesDefaultsAndKeepsALaneNotYetSynced) {
+  const char* answer =
+      R"({"id":5,"name":" Mei ","emailAddress":"m@x.org","dob":null,"tamselCycleCharacterAvatar":"3","isLeftLane":false})";
+  UserProfile profile;
+  ASSERT_TRUE(profile.ParseFromQueryResponseJSON(answer));
+  const std::string stored = profile.ConvertToJSON();
+  EXPECT_EQ(stored,
+            R"({"savedDataType":1,"dateTimeSynced":"2026-03-18T02:00:00Z","uploadStatus":1,"userID":5,"name":"Mei",)"
+            R"("email":"m@x.org","birthday":"012010","gender":"Male","country":"SG","avatarIndex":3,)"
+            R"("groupTypeIndex":-1,"education":"02","preferredLaneIndex":1,"isPreferredLaneSyncedToServer":true})");
+
+  for (const char* bad : {"", "[]", R"({"id":"x","name":"A","emailAddress":"a"})", R"({"id":1,"name":"A"})"})
+    EXPECT_FALSE(profile.ParseFromQueryResponseJSON(bad)) << bad;
+  EXPECT_EQ(profile.ConvertToJSON(), stored);
+
+  profile.SetPreferredLaneIndex(UserProfile::LEFT_LANE);
+  ASSERT_TRUE(profile.ParseFromQueryResponseJSON(answer));
+  EXPECT_EQ(profile.GetPreferredLaneIndex(), UserProfile::LEFT_LANE);
+}
+
+TEST_F(Records, TheHistoryKeepsFourteenDaysOldestFirst) {
+  clock.zoneOffset = 8 * 3600;
+  const DateTime firstMoment = now.AddDays(-13).Date();
+  Json answer = History({Listed(Game(3), 3), Listed(Ride(10), 9), Listed(Game(2, firstMoment), 2),
+                         Listed(Game(1, firstMoment.AddSeconds(-1)), 1), "never read"});
+  for (const auto& [cadence, rounded] : {std::pair<Json, int>{62.5, 62}, {"63.5", 64}, {nullptr, 0}}) {
+    answer["averageCadence"] = cadence;
+    ASSERT_TRUE(Read(answer));
+    EXPECT_EQ(module->GetOverallAverageCadence(), rounded);
+  }
+  EXPECT_THAT(Scores(), ElementsAre(2, 3));
+  EXPECT_EQ(module->GetRecentBrainTrainingSessionRecords()[0]->GetGame().behaviourGameScore, 77);
+  EXPECT_EQ(module->GetRecentCyclingSessionRecords().at(0)->GetSessionID(), "9");
+  EXPECT_EQ(module->GetTotalGameDuration(), 12);
+
+  ASSERT_TRUE(Read(History({})));
+  EXPECT_THAT(Scores(), ElementsAre(2, 3));
+  ASSERT_TRUE(Read(History({Listed(Game(1, now.AddDays(-14)), 1)})));
+  EXPECT_THAT(Scores(), IsEmpty());
+}
+
+TEST_F(Records, AReloadKeepsWhatIsPendingWithoutDoublingWhatTheServerHolds) {
+  const auto arrived = Game(2, now.AddDays(-1));
+  for (const auto& game : {Game(1, now.AddDays(-30)), arrived, Game(4)}) module->AddBrainTrainingSessionToHistory(game);
+  const auto progress = module->GetActivityProgress("A1SR");
+  progress->UnlockNextLevel();
+  progress->SetUploadStatus(UploadStatus::Pending);
+
+  ASSERT_TRUE(Read(History({Listed(Game(3), 31), Listed(arrived, 30)})));
+  ASSERT_TRUE(
+      Read(Json::parse(R"([{"gameId":"A1SR","maxUnlockedLevel":1,"timeSpent":0}])"), ModuleData::PROGRESS_PARAM));
+  EXPECT_THAT(Scores(), ElementsAre(1, 2, 3, 4));
+  EXPECT_EQ(arrived->GetUploadStatus(), UploadStatus::Uploaded);
+  EXPECT_EQ(arrived->GetSessionID(), "30");
+  EXPECT_EQ(progress->GetMaxUnlockedLevel(), 2);
+  EXPECT_EQ(progress->GetUploadStatus(), UploadStatus::Pending);
+}
+
+TEST_F(Records, ABadAnswerChangesNothing) {
+  module->AddBrainTrainingSessionToHistory(Game(1));
+  const std::string before = module->ConvertToJSON();
+  const Json good = History({Listed(Game(1), 1), Listed(Ride(10), 2)});
+  for (const char* pointer :
+       {"/totalGamesPlayed", "/data", "/data/0", "/data/0/level", "/data/1/isPhysical", "/data/1/noOfAlerts"}) {
+    for (const Json& value : {Json(), Json("x"), Json(1e30)}) {
+      Json bad = good;
+      bad[Json::json_pointer(pointer)] = value;
+      EXPECT_FALSE(Read(bad)) << pointer << " = " << value;
+    }
+  }
+  for (const char* bad :
+       {"{}", "[1]", R"([{"gameId":"A1SR","maxUnlockedLevel":5,"timeSpent":0},{"gameId":"B1SL","timeSpent":0}])"})
+    EXPECT_FALSE(Read(Json::parse(bad), ModuleData::PROGRESS_PARAM)) << bad;
+  EXPECT_EQ(module->ConvertToJSON(), before);
+}
+
+TEST_F(Records, TodayIsTheLocalDayAndIsOnlyAddedToOnceBuilt) {
+  clock.zoneOffset = 8 * 3600;
+  ASSERT_TRUE(Read(History({Listed(Ride(2, {2026, 3, 17, 16, 30}), 2), Listed(Ride(1, {2026, 3, 17, 15, 30}), 1)})));
+  module->AddCyclingSessionToHistory(Ride(3));
+  clock.Advance(48 * 3600);
+  const auto today = module->GetTodayCyclingSessionRecords();
+  ASSERT_EQ(today.size(), 2u);
+  EXPECT_EQ(today[0]->GetDistanceTravelled(), 2);
+}
+
+TEST_F(Records, TheMeanCadenceIsTruncatedAfterEachRide) {
+  for (const auto& [cadence, mean] : {std::pair{60, 60}, {65, 62}, {70, 64}}) {
+    module->SetOverallAverageCadence(cadence);
+    module->AddTotalCyclingCompleted();
+    EXPECT_EQ(module->GetOverallAverageCadence(), mean);
+  }
+}
+
+}  // namespace
