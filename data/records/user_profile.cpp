@@ -6,7 +6,6 @@
 namespace {
 
 constexpr const char* DEFAULT_BIRTHDAY = "012010";
-constexpr const char* DEFAULT_COUNTRY = "SG";
 constexpr const char* DEFAULT_EDUCATION = "02";
 
 }  // namespace
@@ -27,7 +26,16 @@ StoredFields UserProfile::GetStoredFields() {
                                         };
 }
 
-void UserProfile::SaveToServer() { StartUpload(/*saveToLocalAfter=*/true, /*saveToLocalEvenWhenFail=*/false); }
+void UserProfile::OnSaveToServerFailed() {
+  // The user is told that the change failed, so a new password must not ride along with a later upload.
+  password.clear();
+  SavedData::OnSaveToServerFailed();
+}
+
+void UserProfile::SaveToServer() {
+  if (!IsFilled()) return OnSaveToServerFailed();
+  StartUpload(/*saveToLocalAfter=*/true, /*saveToLocalEvenWhenFail=*/false);
+}
 
 std::string UserProfile::GetUploadEndpoint() const { return std::string(HTTP::API_UPDATEUSERINFO); }
 

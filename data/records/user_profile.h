@@ -13,6 +13,7 @@ class UserProfile : public SavedData {
   static constexpr int RIGHT_LANE = 1;
   static constexpr const char* MALE = "Male";
   static constexpr const char* FEMALE = "Female";
+  static constexpr const char* DEFAULT_COUNTRY = "SG";
 
   struct Details {
     int userID = 0;
@@ -31,13 +32,17 @@ class UserProfile : public SavedData {
   explicit UserProfile(Details details) : UserProfile() { this->details = std::move(details); }
 
   StoredFields GetStoredFields() override;
+  // Fails at once for a profile that was never filled, which would wipe the server's.
   void SaveToServer() override;
+  void OnSaveToServerFailed() override;
   std::string GetUploadEndpoint() const override;
   std::string GetQueryEndpoint(std::string_view param) const override;
   // Takes the new password, if one is set: it goes out in one body only.
   Json ConvertToUploadable(std::string_view param = {}) override;
   void ReadServerAnswer(const Json& json, std::string_view param) override;
 
+  // False after an offline sign-in that found no file.
+  bool IsFilled() const { return !details.email.empty(); }
   int GetUserID() const { return details.userID; }
   const std::string& GetName() const { return details.name; }
   const std::string& GetEmail() const { return details.email; }

@@ -1,0 +1,144 @@
+#include "data/accounts/account_manager.h"
+
+#include "data/accounts/login_manager.h"
+#include "data/store/local_data_system.h"
+#include "data/store/notices.h"
+#include "foundation/net/http.h"
+#include "foundation/startup/application_manager.h"
+#include "foundation/util/system_helper.h"
+#include "platform/archive.h"
+#include "platform/strings.h"
+
+namespace {
+
+constexpr const char* EEG_SERVER_FOLDER = "tamselCycle";
+
+HttpFields UserHeaders() { return HTTP::GetAPIHeader(SignedInAccessToken()); }
+
+void EndWaitWith(const notices::Message& outcome) {
+  notices::HideLoading();
+  notices::Show(outcome);
+}
+
+void EndWaitOffline() { EndWaitWith({.header = "NoInternet", .body = "CheckInternet"}); }
+
+void EndEEGUploadAsFailed(const std::string& failure) {
+  Log::Error("EEG upload: {}", failure);
+  EndWaitWith({.header = "Upload Failed", .body = "EEG files failed to upload to server."});
+}
+
+// The name holds the time, so that no upload replaces an earlier one.
+std::string EEGUploadPath() {
+  const DateTime t = Time::UtcNow();
+  const std::string name = fmt::format("EEG_{:04}{:02}{:02}T{:02}{:02}{:02}.{:03}Z.zip", t.year, t.month, t.day, t.hour,
+                                       t.minute, t.second, t.millisecond);
+  return ReplaceAll(ReplaceAll(HTTP::API_UPLOADEEGZIPFILE, "{dir}", EEG_SERVER_FOLDER), "{fileName}", name);
+}
+
+}  // namespace
+
+void AccountManager::OnCreate() {
+  if (!instance) instance = this;
+}
+
+void AccountManager::SetUserProfile(UserProfile profile, bool saveToServer) {
+  if (userProfile && !userProfile->IsPreferredLaneSyncedToServer)
+    profile.SetPreferredLaneIndex(userProfile->GetPreferredLaneIndex());
+  userProfile = std::make_unique<UserProfile>(std::move(profile));
+  if (!userProfile->IsPreferredLaneSyncedToServer) SavePreferredLane();
+  RestartRoutine(saving, SaveUserProfile(saveToServer));
+}
+
+Routine AccountManager::SaveUserProfile(bool saveToServer) {
+  if (!saveToServer) co_return userProfile->SaveToLocal();
+  userProfile->SaveToServer();
+  co_await Until([this] { return !userProfile->IsSaving(); });
+  const bool uploaded = userProfile->GetUploadStatus() == SavedData::UploadStatus::Uploaded;
+  (uploaded ? e_OnUserProfileUpdated : e_OnUserProfileUpdateFailed).Raise();
+}
+
+void AccountManager::LoadUserProfileFromLocal() {
+  if (!userProfile) userProfile = std::make_unique<UserProfile>();
+  userProfile->LoadFromLocal();
+}
+
+void AccountManager::ClearUserProfile() {
+  saving.Stop();
+  laneSync.Stop();
+  userProfile.reset();
+}
+
+std::optional<std::string> AccountManager::AvatarPicture(int index) {
+  if (index < 0 || index >= AVATAR_COUNT) return std::nullopt;
+  return fmt::format("accounts/avatar_{}", index);
+}
+
+std::optional<std::string> AccountManager::GetUserAvatar() const {
+  return userProfile ? AvatarPicture(userProfile->GetAvatarIndex()) : std::nullopt;
+}
+
+int AccountManager::GetPreferredLaneIndex() const {
+  const bool isDemo = ApplicationManager::instance && ApplicationManager::instance->isDemo;
+  return isDemo || !userProfile ? GetDefaultLane() : userProfile->GetPreferredLaneIndex();
+}
+
+int AccountManager::GetDefaultLane() {
+  return HTTP::instance && HTTP::instance->ForChina() ? UserProfile::RIGHT_LANE : UserProfile::LEFT_LANE;
+}
+
+void AccountManager::SavePreferredLane() {
+  if (userProfile) RestartRoutine(laneSync, SyncLane());
+}
+
+Routine AccountManager::SyncLane() {
+  co_await HTTP::instance->PingServer();
+  if (!HTTP::instance->HasInternetConnection) co_return;
+  const int lane = userProfile->GetPreferredLaneIndex();
+  const auto onAccepted = [this, lane, user = SignedInEmail()](const std::string&) {
+    if (!userProfile || user != SignedInEmail()) return;
+    // The switch may have been used again while this request was out.
+    userProfile->IsPreferredLaneSyncedToServer = lane == userProfile->GetPreferredLaneIndex();
+    userProfile->SaveToLocal();
+  };
+  HTTP::instance->POST(HTTP::API_UPDATEUSERINFO, DumpJson({{"isLeftLane", lane == UserProfile::LEFT_LANE}}),
+                       UserHeaders(), Guarded(onAccepted),
+                       [](const std::string& failure) { Log::Error("PREFERRED LANE SYNC FAIL {}", failure); });
+}
+
+void AccountManager::DeleteUserAccount() { RestartRoutine(deletion, DeleteAccount()); }
+
+Routine AccountManager::DeleteAccount() {
+  notices::ShowLoading("PleaseWait", "DeletingAccount");
+  co_await HTTP::instance->PingServer();
+  if (!HTTP::instance->HasInternetConnection) co_return EndWaitOffline();
+  const auto onDeleted = [](const std::string&) {
+    EndWaitWith({.header = "DeleteMyAccount", .body = "DeleteSuccessful", .okAction = [] {
+                   LoginManager::instance->ForceLogout();
+                 }});
+    LoginManager::instance->DeleteLocalSave();
+  };
+  HTTP::instance->GET(HTTP::API_DELETEACCOUNT, UserHeaders(), Guarded(onDeleted),
+                      [](const std::string&) { EndWaitWith({.header = "DeleteMyAccount", .body = "DeleteFailed"}); });
+}
+
+void AccountManager::UploadEEGZipFiles() {
+  const std::string path = LocalDataSystem::GetEEGArchivePath(SignedInEmail());
+  if (FileExists(path)) RestartRoutine(eegUpload, UploadEEGArchive(path));
+}
+
+Routine AccountManager::UploadEEGArchive(std::string path) {
+  notices::ShowLoading("Please Wait", "Uploading files to server...");
+  co_await HTTP::instance->PingServer();
+  if (!HTTP::instance->HasInternetConnection) co_return EndWaitOffline();
+  auto bytes = ReadFile(path);
+  if (!bytes) co_return EndEEGUploadAsFailed(bytes.error());
+  if (bytes->empty() || *bytes == *archive::Pack({})) {
+    SystemHelper::DeleteFile(path);
+    co_return notices::HideLoading();
+  }
+  const auto onStored = [path](const std::string&) {
+    SystemHelper::DeleteFile(path);
+    EndWaitWith({.header = "Upload Success", .body = "EEG files are successfully uploaded to server!"});
+  };
+  HTTP::instance->POST(EEGUploadPath(), std::move(*bytes), UserHeaders(), onStored, EndEEGUploadAsFailed);
+}
