@@ -18,15 +18,9 @@ struct TestSignIn final : SignInService {
   std::unique_ptr<LoginToken> token;
 };
 
-class DataTest : public ::testing::Test, public TestEngine {
- protected:
+struct SampleRecords {
   static constexpr const char* EMAIL = "mei@example.com";
   static constexpr const char* PASSWORD = "Secret";
-
-  DataTest() {
-    root.Add<LocalDataSystem>(PASSWORD);
-    signIn.token = std::make_unique<LoginToken>(7, EMAIL, "bearer-text");
-  }
 
   static std::shared_ptr<BrainTrainingModuleData> LoadedModule() {
     auto module = std::make_shared<BrainTrainingModuleData>();
@@ -72,6 +66,14 @@ class DataTest : public ::testing::Test, public TestEngine {
                                                                                                .timeTaken = 58,
                                                                                                .isPassed = true},
                                                            metres);
+  }
+};
+
+class DataTest : public ::testing::Test, public TestEngine, public SampleRecords {
+ protected:
+  DataTest() {
+    root.Add<LocalDataSystem>(PASSWORD);
+    signIn.token = std::make_unique<LoginToken>(7, EMAIL, "bearer-text");
   }
 
   TestSignIn signIn;
