@@ -26,6 +26,7 @@ class AndroidServices {
   virtual std::string PlatformName() const = 0;
   // In English: "German", "ChineseSimplified".
   virtual std::string SystemLanguage() const = 0;
+  virtual int ApiLevel() const = 0;
   virtual ScreenSettings& Screen() = 0;
 
   // Permissions go by their full names, such as "android.permission.CAMERA". The answer comes on the main loop.

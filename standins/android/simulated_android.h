@@ -16,6 +16,7 @@ class SimulatedAndroid final : public AndroidServices {
 
   std::string PlatformName() const override { return platformName; }
   std::string SystemLanguage() const override { return systemLanguage; }
+  int ApiLevel() const override { return apiLevel; }
   ScreenSettings& Screen() override { return screen; }
   bool HasPermission(const std::string& permission) const override { return granted.contains(permission); }
   void RequestPermission(const std::string& permission, std::function<void(bool)> onAnswer) override;
@@ -30,6 +31,7 @@ class SimulatedAndroid final : public AndroidServices {
 
   std::string platformName = "android";
   std::string systemLanguage = "English";
+  int apiLevel = 33;
   std::set<std::string> refusedPermissions;
   bool bluetoothOn = true;
   bool installerWorks = true;
