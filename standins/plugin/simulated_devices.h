@@ -18,16 +18,14 @@ struct SimulatedDevice {
   int generation = 0;  // of a headband
 
   std::string Address() const {
-    return std::string(mac) +
-           (type == ConnectionType::Headband ? "_TAMSEL" : "_MAGENE_" + std::string(name));
+    return std::string(mac) + (type == ConnectionType::Headband ? "_TAMSEL" : "_MAGENE_" + std::string(name));
   }
 };
 
 // The app lists a band only when its name holds a "2"; the older one has it in its serial number.
-inline constexpr SimulatedDevice HEADBAND{"02:53:49:4D:00:02", "VUDOZIDER2 SIM 0007",
-                                          ConnectionType::Headband, 2};
-inline constexpr SimulatedDevice FIRST_GENERATION_HEADBAND{
-    "02:53:49:4D:00:01", "VUDOZIDER SIM 0020", ConnectionType::Headband, 1};
+inline constexpr SimulatedDevice HEADBAND{"02:53:49:4D:00:02", "VUDOZIDER2 SIM 0007", ConnectionType::Headband, 2};
+inline constexpr SimulatedDevice FIRST_GENERATION_HEADBAND{"02:53:49:4D:00:01", "VUDOZIDER SIM 0020",
+                                                           ConnectionType::Headband, 1};
 inline constexpr SimulatedDevice SENSOR{"02:53:49:4D:00:C1", "MAGENE-SIM01", ConnectionType::Sensor};
 inline constexpr std::array DEVICES{HEADBAND, FIRST_GENERATION_HEADBAND, SENSOR};
 

@@ -14,8 +14,8 @@ constexpr double REPORT_PERIOD = 1;
 constexpr double CONNECT_TIME = 0.8;
 constexpr double RADIO_DELAY = 0.1;
 
-constexpr std::array<std::string_view, 4> COMMANDS{
-    "COMMAND_DC_LEADOFF", "COMMAND_AC_LEADOFF", "COMMAND_USE_4_CHANNELS", "COMMAND_USE_2_CHANNELS"};
+constexpr std::array<std::string_view, 4> COMMANDS{"COMMAND_DC_LEADOFF", "COMMAND_AC_LEADOFF", "COMMAND_USE_4_CHANNELS",
+                                                   "COMMAND_USE_2_CHANNELS"};
 
 const SimulatedDevice* FindDevice(std::string_view mac) {
   const auto found = std::ranges::find(DEVICES, mac, &SimulatedDevice::mac);
@@ -136,8 +136,7 @@ bool SimulatedPlugin::TakeFault(int DeviceControls::* count) {
 
 bool SimulatedPlugin::InReach(const SimulatedDevice& device) const {
   const std::lock_guard lock(controlsLock);
-  return bluetoothOn && (device.type == ConnectionType::Headband ? controls.headbandsInReach
-                                                                 : controls.sensorInReach);
+  return bluetoothOn && (device.type == ConnectionType::Headband ? controls.headbandsInReach : controls.sensorInReach);
 }
 
 void SimulatedPlugin::Advertise() {
@@ -148,8 +147,7 @@ void SimulatedPlugin::Advertise() {
 void SimulatedPlugin::ReportDevicesInReach() {
   if (!scanning) return;
   for (const SimulatedDevice& device : DEVICES)
-    if (InReach(device))
-      app->scan.deviceFoundCB(device.Address(), std::string(device.name));
+    if (InReach(device)) app->scan.deviceFoundCB(device.Address(), std::string(device.name));
 }
 
 void SimulatedPlugin::BeginAttempt(const std::string& mac, ConnectionType type) {
@@ -243,8 +241,8 @@ void SimulatedPlugin::ReportBrain(const SimulatedDevice& band, const BrainReadin
 }
 
 void SimulatedPlugin::ReportRide(const RideReading& reading) {
-  app->sensor.MAG_Data(fmt::format("{:.2f}>{:.1f}>{:.1f}>{}", reading.speed, reading.distance,
-                                   reading.totalDistance, reading.cadence));
+  app->sensor.MAG_Data(
+      fmt::format("{:.2f}>{:.1f}>{:.1f}>{}", reading.speed, reading.distance, reading.totalDistance, reading.cadence));
 }
 
 }  // namespace standins

@@ -31,16 +31,14 @@ struct Rhythm {
   int hertz;
   float idle, attentive;
 };
-constexpr std::array<Rhythm, MAIN_BANDS> RHYTHMS{
-    {{2, 20, 16}, {6, 14, 7}, {10, 22, 8}, {20, 4, 11}, {38, 1.5f, 3}}};
+constexpr std::array<Rhythm, MAIN_BANDS> RHYTHMS{{{2, 20, 16}, {6, 14, 7}, {10, 22, 8}, {20, 4, 11}, {38, 1.5f, 3}}};
 
 // The four narrow bands, each a share of a main one.
 struct SubBand {
   int of;
   float share;
 };
-constexpr std::array<SubBand, ALL_BANDS - MAIN_BANDS> SUB_BANDS{
-    {{2, 0.55f}, {2, 0.45f}, {3, 0.6f}, {3, 0.4f}}};
+constexpr std::array<SubBand, ALL_BANDS - MAIN_BANDS> SUB_BANDS{{{2, 0.55f}, {2, 0.45f}, {3, 0.6f}, {3, 0.4f}}};
 
 // Whole frequencies repeat every second, so one table serves them all and packets join smoothly.
 float Wave(int hertz, int sample) {
@@ -109,9 +107,7 @@ RideReading SimulatedRider::NextRide(const DeviceControls& controls) {
   return {speed, distance, totalDistance, cadence};
 }
 
-float SimulatedRider::Noise(float reach) {
-  return reach * (2 * float(random()) / float(std::minstd_rand::max()) - 1);
-}
+float SimulatedRider::Noise(float reach) { return reach * (2 * float(random()) / float(std::minstd_rand::max()) - 1); }
 
 float SimulatedRider::NextAttention() {
   const bool lapse = secondsStreamed % ATTENTION_CYCLE >= ATTENTION_CYCLE - LAPSE_SECONDS;
@@ -123,16 +119,14 @@ void SimulatedRider::FillSignal(BrainReading& reading, const DeviceControls& con
     std::array<float, MAIN_BANDS> amplitude;
     for (int band = 0; band < MAIN_BANDS; ++band) {
       const Rhythm& rhythm = RHYTHMS[band];
-      amplitude[band] =
-          std::lerp(rhythm.idle, rhythm.attentive, reading.attention) * (1 + Noise(0.15f));
+      amplitude[band] = std::lerp(rhythm.idle, rhythm.attentive, reading.attention) * (1 + Noise(0.15f));
     }
     FillPowers(reading, channel, amplitude);
 
     const float hum = controls.contact[channel] ? MAINS_HUM : LOOSE_MAINS_HUM;
     for (int i = 0; i < SAMPLE_RATE; ++i) {
       float value = Noise(2);
-      for (int band = 0; band < MAIN_BANDS; ++band)
-        value += amplitude[band] * Wave(RHYTHMS[band].hertz, i + channel);
+      for (int band = 0; band < MAIN_BANDS; ++band) value += amplitude[band] * Wave(RHYTHMS[band].hertz, i + channel);
       reading.filtered[channel * SAMPLE_RATE + i] = value;
       reading.raw[channel * SAMPLE_RATE + i] = value + ELECTRODE_OFFSET + hum * Wave(MAINS_HERTZ, i);
     }

@@ -1,0 +1,17 @@
+#include "devices/device_services.h"
+
+#include "devices/bridge/qhx_ble.h"
+#include "devices/bridge/qhx_eeg.h"
+#include "devices/managers/mgs_manager.h"
+#include "devices/managers/qhx_manager.h"
+#include "devices/recording/eeg_recorder.h"
+#include "engine/core/node.h"
+
+void AddDeviceManagers(Node& parent, DevicePlugin* plugin) {
+  Node& node = parent.AddChild("Devices");
+  auto& eeg = node.Add<QHX_EEG>(plugin);
+  auto& ble = node.Add<QHX_BLE>(plugin, eeg);
+  node.Add<QHX_Manager>(ble, eeg);
+  node.Add<MGS_Manager>(ble, eeg);
+  node.Add<EEGRecorder>();
+}

@@ -1,0 +1,9 @@
+// The device layer's services, which live in the persistent scene.
+#pragma once
+
+class DevicePlugin;
+class Node;
+
+// The bridge, both device managers and the recorder. The plug-in must outlive the node; without one the app runs
+// without Bluetooth.
+void AddDeviceManagers(Node& parent, DevicePlugin* plugin);

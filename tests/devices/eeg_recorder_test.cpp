@@ -1,0 +1,147 @@
+#include "devices/recording/eeg_recorder.h"
+
+#include <gmock/gmock.h>
+
+#include "devices/recording/recording_format.h"
+#include "platform/strings.h"
+#include "tests/devices/device_rig.h"
+
+namespace {
+
+using namespace standins;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::MatchesRegex;
+using Kind = RunningActivity::Kind;
+
+class RecorderRig : public DeviceRig {
+ public:
+  void Record() { recorder.StartNewRecording(EEGRecorder::GetSavePath(), "game.csv"); }
+
+  std::vector<std::vector<std::string>> Table() const {
+    std::vector<std::vector<std::string>> rows;
+    for (const std::string& line : Split(Trim(*ReadFile(EEGRecorder::GetSavePath() + "game.csv")), '\n'))
+      rows.push_back(Split(line, ','));
+    return rows;
+  }
+
+  Node& AddActivity(Kind kind) {
+    Node& node = root.AddChild("Activity");
+    node.Add<RunningActivity>(kind, [this] { return inPlay; });
+    return node;
+  }
+
+  EEGRecorder& recorder = *EEGRecorder::instance;
+  bool inPlay = true;
+};
+
+class Recorder : public testing::Test, public RecorderRig {};
+
+TEST(RecordingFormat, NumbersHaveSevenSignificantDigits) {
+  const std::pair<float, const char*> cases[] = {{0.0001f, "0.0001"},
+                                                 {0.00001f, "1E-05"},
+                                                 {-0.f, "0"},
+                                                 {9999999, "9999999"},
+                                                 {1e7f, "1E+07"},
+                                                 {1 / 3.f, "0.3333333"},
+                                                 {-1.2345678e-20f, "-1.234568E-20"}};
+  for (const auto& [value, expected] : cases) {
+    std::string text;
+    AppendNumber(text, value);
+    EXPECT_EQ(text, expected);
+  }
+}
+
+TEST(RecordingFormat, TheColumnsFollowTheVersionText) {
+  EXPECT_THAT(EEGTableHeader("21", 1000), EndsWith("FilteredEEG[999],AccX,AccY,AccZ\n"));
+  EXPECT_THAT(EEGTableHeader("", 1000), EndsWith("FilteredEEG[999],\n"));
+  const auto names = Split(Trim(EEGTableHeader("2", 1000)), ',');
+  EXPECT_THAT(
+      (std::array{names[1], names[2003], names[2013], names[2022], names[2084]}),
+      ElementsAre("RawEEG[0]", "Proximity", "Raw-Delta-CenterLeft", "Raw-Delta-CenterRight", "Norm-HighBeta-Left"));
+}
+
+TEST(RecorderTable, HasARowASecondWithTheColumnsOfTheBandsGeneration) {
+  for (const auto& [device, columns] : {std::pair{FIRST_GENERATION_HEADBAND, 2004u}, {HEADBAND, 2085u}}) {
+    RecorderRig rig;
+    ASSERT_TRUE(rig.Stream(device));
+    rig.Record();
+    rig.RunFor(3.5);
+    const auto rows = rig.Table();
+    ASSERT_EQ(rows.size(), 5u);
+    for (const auto& row : rows) EXPECT_EQ(row.size(), columns);
+    EXPECT_EQ(rows[1][0], "00:00:00.0");
+    EXPECT_EQ(rows[4][0], "00:00:03.0");
+    const auto upward = std::ranges::find(rows[0], "AccY") - rows[0].begin();
+    EXPECT_NEAR(*ParseFloat(rows[4][upward]), 9.8, 0.5);
+  }
+}
+
+TEST_F(Recorder, WithoutABandOnlyTheCadenceIsRecorded) {
+  Steer(&DeviceControls::cadence, 60.5f);
+  ASSERT_TRUE(Connect(SENSOR));
+  EXPECT_THAT(EEGRecorder::GetSavePath(), EndsWith("/EEG_Files/_/"));
+  Record();
+  RunFor(1.5);
+  recorder.StopRecording();
+  RunFor(2);
+  EXPECT_EQ(recorder.GetMentalStateData(), "0,0,0,0,0,60.5|0,0,0,0,0,60.5");
+  EXPECT_EQ(recorder.GetMentalStateData(), "") << "the file is gone";
+  EXPECT_EQ(recorder.AverageAttention(), 0);
+  EXPECT_EQ(recorder.AverageCadence(), 60.5f);
+}
+
+TEST(RecorderAverages, LeaveOutTheBandWhileTheActivityIsHeld) {
+  for (const Kind kind : {Kind::Game, Kind::Ride}) {
+    RecorderRig rig;
+    rig.Steer(&DeviceControls::attention, 0.5f);
+    rig.Steer(&DeviceControls::heartRate, 90);
+    ASSERT_TRUE(rig.Stream());
+    rig.AddActivity(kind);
+    rig.Record();
+    rig.RunFor(2.5);
+    rig.inPlay = false;
+    rig.Steer(&DeviceControls::attention, 1.f);
+    rig.RunFor(2);
+    rig.recorder.StopRecording();
+    EXPECT_EQ(rig.recorder.AverageAttention(), 50);
+    EXPECT_EQ(rig.recorder.AverageHeartRate(), 90);
+    const auto records = Split(rig.recorder.GetMentalStateData(), '|');
+    ASSERT_EQ(records.size(), 5u);
+    EXPECT_THAT(records.back(), MatchesRegex("100,[0-9.]+,[0-9.]+,90,9[0-9],0"));
+
+    rig.Record();
+    EXPECT_EQ(rig.recorder.AverageAttention(), 0) << "a new recording starts afresh";
+  }
+}
+
+TEST_F(Recorder, StopsWithItsOwnActivityAndNotWithTheOneBefore) {
+  Node& before = AddActivity(Kind::Game);
+  Node& restarted = AddActivity(Kind::Game);
+  Record();
+  before.Destroy();
+  RunFor(1.5);
+  EXPECT_TRUE(recorder.IsRecording());
+  restarted.Destroy();
+  RunFor(3);
+  EXPECT_FALSE(recorder.IsRecording());
+  EXPECT_EQ(Table().size(), 3u);
+}
+
+TEST_F(Recorder, AFileThatCannotBeWrittenIsLoggedOnceAndTheAveragesGoOn) {
+  ASSERT_TRUE(Stream());
+  const Path blocked = dataFolder.path() / "a file";
+  ASSERT_TRUE(WriteFileAtomically(blocked, ""));
+  recorder.StartNewRecording(blocked, "game.csv");
+  RunFor(3);
+  EXPECT_EQ(CountLogged("The recording is incomplete"), 1);
+  EXPECT_GT(recorder.AverageAttention(), 60);
+
+  std::filesystem::create_symlink("/dev/full", dataFolder.path() / "full.csv");
+  recorder.StartNewRecording(dataFolder.path(), "full.csv");
+  RunFor(2.5);
+  EXPECT_EQ(CountLogged("The recording is incomplete"), 2);
+  EXPECT_EQ(Split(recorder.GetMentalStateData(), '|').size(), 3u);
+}
+
+}  // namespace
