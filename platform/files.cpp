@@ -51,6 +51,15 @@ Status WriteAndSync(const Path& path, std::string_view bytes) {
   return {};
 }
 
+std::vector<Path> ListEntries(const Path& folder, bool (*isWanted)(const Path&)) {
+  std::vector<Path> entries;
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error))
+    if (isWanted(entry->path())) entries.push_back(entry->path());
+  std::ranges::sort(entries);
+  return entries;
+}
+
 }  // namespace
 
 Result<std::string> ReadFile(const Path& path, size_t maxBytes) {
@@ -118,14 +127,9 @@ bool FolderExists(const Path& path) {
   return std::filesystem::is_directory(path, ignored);
 }
 
-std::vector<Path> ListFiles(const Path& folder) {
-  std::vector<Path> files;
-  std::error_code error;
-  for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error))
-    if (FileExists(entry->path())) files.push_back(entry->path());
-  std::ranges::sort(files);
-  return files;
-}
+std::vector<Path> ListFiles(const Path& folder) { return ListEntries(folder, FileExists); }
+
+std::vector<Path> ListFolders(const Path& folder) { return ListEntries(folder, FolderExists); }
 
 Path ProgramFolder() {
   std::error_code ignored;

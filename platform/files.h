@@ -29,6 +29,8 @@ bool FileExists(const Path& path);
 bool FolderExists(const Path& path);
 // The regular files directly in a folder, sorted; none when the folder is missing.
 std::vector<Path> ListFiles(const Path& folder);
+// The same for the folders in it.
+std::vector<Path> ListFolders(const Path& folder);
 
 // The folder of the running program.
 Path ProgramFolder();

@@ -1,0 +1,38 @@
+// The loudspeaker: Ogg Vorbis files played side by side, each as a voice with a volume of its own.
+#pragma once
+
+#include <memory>
+
+#include "platform/clock.h"
+#include "platform/files.h"
+
+class AudioOutput {
+ public:
+  // Falls silent when it is destroyed, which must be before its output is.
+  class Voice {
+   public:
+    virtual ~Voice() = default;
+    // From 0 to 1.
+    virtual void SetVolume(float volume) = 0;
+    virtual void SetPaused(bool paused) = 0;
+  };
+
+  struct Request {
+    Path file;
+    float volume = 1;
+    bool loop = false;
+    // Decoded while it plays instead of being kept in memory. There is one such voice: a new one silences the last.
+    bool streamed = false;
+  };
+
+  virtual ~AudioOutput() = default;
+
+  // Null when the file cannot be played or too much is sounding already.
+  virtual std::unique_ptr<Voice> Play(const Request& request) = 0;
+};
+
+// Null on a machine without a sound device.
+std::unique_ptr<AudioOutput> OpenAudioOutput();
+
+// Needs no sound device.
+Result<Seconds> ReadSoundLength(const Path& file);
