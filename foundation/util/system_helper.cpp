@@ -7,6 +7,7 @@
 #include <numeric>
 
 #include "engine/core/node.h"
+#include "foundation/text/text_manager.h"
 #include "foundation/util/pattern.h"
 #include "platform/strings.h"
 
@@ -69,6 +70,19 @@ std::string FormatTimeElapsed(float t, int decimalPlaces) {
   const int units = static_cast<int>(std::nearbyint(std::fmod(t, 1.f) * unitsPerSecond));
   const int seconds = static_cast<int>(t) + units / unitsPerSecond;
   return fmt::format("{:02}:{:02}:{:02}.{}", seconds / 3600, seconds % 3600 / 60, seconds % 60, units % unitsPerSecond);
+}
+
+std::string FormatTimeFromIntSec(int seconds) {
+  const int total = std::max(0, seconds), hours = total / 3600, minutes = total / 60 % 60;
+  const std::string minutesText = fmt::format("{} {}", minutes, Localized("Dashboard_min"));
+  if (hours > 0) return fmt::format("{} {} {}", hours, Localized("Dashboard_hr"), minutesText);
+  const std::string secondsText = fmt::format("{} {}", total % 60, Localized("Dashboard_sec"));
+  return minutes == 0 ? secondsText + " " : minutesText + " " + secondsText;
+}
+
+std::string FormatDistanceIntMeters(int meters) {
+  if (meters >= 1000) return fmt::format("{} {}", meters / 1000.f, Localized("Dashboard_km"));
+  return fmt::format("{} {}", std::max(0, meters), Localized("Dashboard_m"));
 }
 
 void TryChangeParent(Node& child, Node& parent) {

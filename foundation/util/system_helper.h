@@ -27,6 +27,10 @@ std::string GetTimezone();
 int mmyyyyToAge(std::string_view dob);
 // "00:01:15.3".
 std::string FormatTimeElapsed(float t, int decimalPlaces);
+// "1 hr 5 min", "5 min 3 sec", "3 sec ", in the current language.
+std::string FormatTimeFromIntSec(int seconds);
+// "1.5 km", "250 m", in the current language.
+std::string FormatDistanceIntMeters(int meters);
 
 // A copy of only the stored fields, made by way of the record's JSON.
 template <class Record>

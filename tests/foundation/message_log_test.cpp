@@ -1,0 +1,61 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "foundation/log/message_logger.h"
+#include "tests/support/test_engine.h"
+
+namespace {
+
+using Logger::MessageLogger;
+
+struct MessageLog : testing::Test, TestEngine {
+  MessageLog() { Step(); }
+
+  void Pause() {
+    engine.SetFocus(false);
+    engine.SetFocus(true);
+  }
+
+  MessageLogger& logger = root.Add<MessageLogger>();
+  const Path file = dataFolder.path() / "MessageLog/log.txt";
+};
+
+TEST_F(MessageLog, APauseWritesEveryLineAsAsciiJson) {
+  Log::Warning("你好 é!");
+  Pause();
+  Pause();
+  const Json lines = ParseJson(*ReadFile(file))->at("logInfoList");
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(DumpJson(lines[0]),
+            R"({"condition":"?? ?!","stackTrace":"","type":"Warning","dateTime":"2026-03-18T02:00:00+00:00"})");
+  EXPECT_THAT(lines[1]["condition"], testing::StartsWith("Saved Data to: \\"));
+
+  EXPECT_EQ(MessageLogger::LoadData("log")["logInfoList"], lines);
+  EXPECT_TRUE(MessageLogger::DeleteData("log"));
+  EXPECT_FALSE(MessageLogger::DeleteData("log"));
+  EXPECT_TRUE(MessageLogger::LoadData("log").empty());
+}
+
+TEST_F(MessageLog, KeepsOnlyTheNewestLinesAndCutsLongOnes) {
+  for (size_t i = 0; i < MessageLogger::MAX_LINES; ++i) Log::Info("{}", i);
+  Log::Info("{:é<3000}", "");
+  EXPECT_EQ(logger.logs.logInfoList.size(), 5000u);
+  EXPECT_EQ(logger.logs.logInfoList.front().condition, "1");
+  EXPECT_EQ(logger.logs.logInfoList.back().condition, fmt::format("{:é<2000}", ""));
+}
+
+TEST_F(MessageLog, LinesOutliveASaveThatIsOffOrFails) {
+  Log::Error("kept");
+  logger.enableSave = false;
+  Pause();
+  logger.enableSave = true;
+  {
+    ScopedWriteFault fault([](ScopedWriteFault::Step) { return true; });
+    Pause();
+  }
+  EXPECT_FALSE(FileExists(file));
+  Pause();
+  EXPECT_THAT(*ReadFile(file), testing::AllOf(testing::HasSubstr("kept"), testing::HasSubstr("Failed To PlayerInfo")));
+}
+
+}  // namespace
