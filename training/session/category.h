@@ -1,0 +1,43 @@
+// The six cognitive categories. Each has one game, which is played at three places in the city.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "data/records/location_id.h"
+
+// The value is the game type.
+enum class Category {
+  Working_Memory,
+  Delayed_Memory,
+  Sustained_Attention,
+  Quantitative_Reasoning,
+  Spatial_Memory,
+  ShortTerm_Memory,
+};
+
+inline constexpr int CATEGORY_COUNT = 6;
+inline constexpr int LOCATION_SET_COUNT = GAME_LOCATION_COUNT / CATEGORY_COUNT;
+
+inline constexpr std::array<Category, CATEGORY_COUNT> ALL_CATEGORIES = {
+    Category::Working_Memory,         Category::Delayed_Memory, Category::Sustained_Attention,
+    Category::Quantitative_Reasoning, Category::Spatial_Memory, Category::ShortTerm_Memory};
+
+// A game location's value is its set times six plus its game type.
+constexpr Category CategoryOf(LocationID location) { return Category{static_cast<int>(location) % CATEGORY_COUNT}; }
+constexpr int SetOf(LocationID location) { return static_cast<int>(location) / CATEGORY_COUNT; }
+constexpr LocationID LocationOf(int set, Category category) {
+  return LocationID{set * CATEGORY_COUNT + static_cast<int>(category)};
+}
+
+// The enumerator's name, which is also the key of its text.
+std::string CategoryName(Category category);
+// The name of its game's level table; empty for sustained attention, which has no levels.
+std::string_view LevelTableOf(Category category);
+
+// Emblems, as picture names. `PlacePicture` also knows the home base.
+std::string CategoryPicture(Category category);
+std::string PlacePicture(LocationID location);
+// The key of a place's name, "Location_A1SR".
+std::string PlaceNameKey(LocationID location);

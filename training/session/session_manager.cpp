@@ -1,0 +1,183 @@
+#include "training/session/session_manager.h"
+
+#include <algorithm>
+
+#include "data/accounts/login_manager.h"
+#include "data/store/local_data_system.h"
+#include "data/store/saved_data_syncer.h"
+#include "data/store/sign_in_service.h"
+#include "devices/recording/eeg_recorder.h"
+#include "foundation/startup/application_manager.h"
+#include "foundation/text/text_manager.h"
+#include "training/session/eeg_archive.h"
+#include "training/session/level_table.h"
+#include "training/session/plan.h"
+
+namespace {
+
+bool IsDemo() { return ApplicationManager::instance && ApplicationManager::instance->isDemo; }
+
+}  // namespace
+
+SessionManager::SessionManager() : noData(std::make_unique<BrainTrainingModuleData>()) {
+  for (int value = 0; value < GAME_LOCATION_COUNT; ++value) taskPool.emplace_back(LocationID{value});
+}
+
+void SessionManager::OnCreate() {
+  if (instance) return;
+  instance = this;
+  if (LoginManager::instance) LoginManager::instance->e_OnLoginSuccessful.Add(*this, &SessionManager::LoadModuleData);
+}
+
+void SessionManager::LoadModuleData() { RestartRoutine(loading, LoadRoutine()); }
+
+Routine SessionManager::LoadRoutine() {
+  Log::Info("Load Module Data");
+  SettingUp = true;
+  TimeElapsed = 0;
+  recordingsAtStart.reset();
+  moduleData = std::make_shared<BrainTrainingModuleData>();
+  moduleData->SetActivityProgresses();
+  moduleData->LoadFromLocal();
+  moduleData->e_OnLoadFromServerSuccessful.AddUnique(*this, &SessionManager::SaveModuleDataLocally);
+  if (SavedDataSyncer::instance) co_await SavedDataSyncer::instance->SyncModuleData(moduleData, true);
+  SettingUp = false;
+  e_OnFinishLoadingModuleData.Raise();
+}
+
+void SessionManager::SaveModuleDataLocally() {
+  if (moduleData) moduleData->SaveToLocal();
+}
+
+ProgressPtr SessionManager::GetActivityProgress(std::string_view locationID) const {
+  return Data().GetActivityProgress(locationID);
+}
+
+void SessionManager::StartNewSession() {
+  tempdata = {};
+  userTaskList.clear();
+  finishedAtStart = GetNumSessionsFinished();
+  recordingsAtStart = IsDemo() ? std::nullopt : std::optional(ListFiles(EEGRecorder::GetSavePath()));
+  SetupTaskList();
+}
+
+void SessionManager::SetupTaskList() {
+  const auto previous = userTaskList.empty() ? std::nullopt : std::optional(userTaskList.back()->locationID);
+  for (const LocationID place : PlanDestinations(previous, Random::Shared())) {
+    Task& task = GetTask(place);
+    task.Level = IsDemo() ? 1 : GetHighestLevel(task.cognitiveCategory);
+    userTaskList.push_back(&task);
+    tempdata.CurrentTaskList.push_back(place);
+  }
+}
+
+void SessionManager::SetNextDestination(int index) {
+  Task& task = GetTask(LocationID{index});
+  task.Level = GetHighestLevel(task.cognitiveCategory);
+  const int next = tempdata.currentTaskIdx + 1;
+  if (next >= GetTaskListCount()) SetupTaskList();
+  userTaskList[next] = &task;
+}
+
+void SessionManager::CompleteCurrentTask() {
+  Log::Error("Task complete");
+  if (++tempdata.currentTaskIdx >= GetTaskListCount()) SetupTaskList();
+}
+
+Task* SessionManager::GetCurrentTask() const {
+  return tempdata.currentTaskIdx < GetTaskListCount() ? userTaskList[tempdata.currentTaskIdx] : nullptr;
+}
+
+bool SessionManager::IsCurrentTaskLocation(LocationID location) const {
+  const Task* task = GetCurrentTask();
+  return task && task->locationID == location;
+}
+
+std::vector<Task*> SessionManager::GetTasksOfCategory(Category category) {
+  std::vector<Task*> tasks;
+  for (Task& task : taskPool)
+    if (task.cognitiveCategory == category) tasks.push_back(&task);
+  return tasks;
+}
+
+std::string SessionManager::GetLocationNameViaID(LocationID locationID) { return Localized(PlaceNameKey(locationID)); }
+
+std::string SessionManager::GetLocationNameViaIDString(std::string_view locationID) {
+  const LocationID place = LocationFromName(locationID).value_or(LocationID::NONE);
+  return place == LocationID::NONE ? std::string(locationID) : GetLocationNameViaID(place);
+}
+
+int SessionManager::GetHighestLevel(Category gameType) {
+  if (gameType == Category::Sustained_Attention) return 1;
+  std::vector<ProgressPtr> progresses;
+  int highest = 1;
+  for (Task* task : GetTasksOfCategory(gameType)) {
+    const ProgressPtr progress = GetActivityProgress(LocationName(task->locationID));
+    if (!progress) continue;
+    task->Level = ClampLevel(progress->GetMaxUnlockedLevel());
+    highest = std::max(highest, progress->GetMaxUnlockedLevel());
+    progresses.push_back(progress);
+  }
+  for (const ProgressPtr& progress : progresses) progress->SetMaxUnlockedLevel(highest);
+  return ClampLevel(highest);
+}
+
+int SessionManager::GetCHighestSustainedAttention() const {
+  if (IsDemo()) return 0;
+  int longest = 0;
+  for (int set = 0; set < LOCATION_SET_COUNT; ++set)
+    if (const ProgressPtr progress = GetActivityProgress(LocationName(LocationOf(set, Category::Sustained_Attention))))
+      longest = std::max(longest, progress->GetHighestScore(1));
+  return longest;
+}
+
+std::vector<GameRecordPtr> SessionManager::GetRecentBrainTrainingSessions() const {
+  return Data().GetRecentBrainTrainingSessionRecords();
+}
+
+std::vector<RideRecordPtr> SessionManager::GetRecentPhysicalTrainingSessions() const {
+  return Data().GetRecentCyclingSessionRecords();
+}
+
+std::vector<GameRecordPtr> SessionManager::GetBrainTrainingSessionsToday() const {
+  return Data().GetTodayBrainTrainingSessionRecords();
+}
+
+std::vector<RideRecordPtr> SessionManager::GetPhysicalTrainingSessionsToday() const {
+  return Data().GetTodayCyclingSessionRecords();
+}
+
+std::vector<Category> SessionManager::GetCategoriesPlayedToday() const {
+  const std::vector<GameRecordPtr> games = GetBrainTrainingSessionsToday();
+  if (games.empty()) Log::Error("New Sesh");
+  return CategoriesPlayed(games);
+}
+
+std::vector<Category> SessionManager::GetCategoriesPassedToday() const {
+  const std::vector<GameRecordPtr> games = GetBrainTrainingSessionsToday();
+  if (games.empty()) Log::Error("New Sesh");
+  return CategoriesPassed(games);
+}
+
+void SessionManager::CalculateDailyCyclingAverages() {
+  daily = RidesByDay(GetRecentPhysicalTrainingSessions(), Time::LocalNow(), BrainTrainingModuleData::RECENT_DAYS);
+}
+
+std::vector<SessionPtr> SessionManager::GetSessions() const {
+  return GroupIntoSessions(GetRecentBrainTrainingSessions(), GetRecentPhysicalTrainingSessions());
+}
+
+SessionPtr SessionManager::GetLatestSession(int offset) const {
+  const std::vector<SessionPtr> sessions = GetSessions();
+  return offset >= 0 && offset < std::ssize(sessions) ? sessions.rbegin()[offset] : nullptr;
+}
+
+bool SessionManager::HasNewRecordings() const {
+  return recordingsAtStart && !std::ranges::includes(*recordingsAtStart, ListFiles(EEGRecorder::GetSavePath()));
+}
+
+Status SessionManager::CreateEEGZipFile() {
+  Status packed = PackRecordings(EEGRecorder::GetSavePath(), LocalDataSystem::GetEEGArchivePath(SignedInEmail()));
+  if (packed) recordingsAtStart.reset();
+  return packed;
+}
