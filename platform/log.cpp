@@ -14,7 +14,7 @@ thread_local Log::Sink threadSink;
 
 void Log::Write(Level level, std::string_view message, bool isProblem) {
   if (isProblem || verboseTerminal) fmt::print(stderr, "[{}] {}\n", NameOf(level), message);
-  if (threadSink) threadSink(level, message);
+  if (threadSink) threadSink(level, message, isProblem);
 }
 
 std::string_view Log::NameOf(Level level) {

@@ -10,7 +10,7 @@
 class Log {
  public:
   enum class Level { Log, Warning, Error, Assert, Exception };
-  using Sink = std::function<void(Level, std::string_view)>;
+  using Sink = std::function<void(Level, std::string_view, bool isProblem)>;
 
   template <class... Args>
   static void Info(fmt::format_string<Args...> format, Args&&... args) {

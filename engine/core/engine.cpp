@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/tween/tween.h"
+#include "engine/ui/input.h"
+#include "engine/ui/screen.h"
+
 namespace {
 
 constexpr int MAX_FIXED_STEPS_PER_FRAME = 8;
@@ -16,11 +20,17 @@ Engine::Engine(const Setup& setup)
       assetFolder(setup.assetFolder),
       dataFolder(setup.dataFolder),
       preferences(setup.dataFolder / "preferences.json"),
-      random(setup.seed) {
+      random(setup.seed),
+      screen(std::make_unique<Screen>()),
+      input(std::make_unique<Input>()),
+      tweens(std::make_unique<Tweens>()) {
   if (current) Panic("Only one engine runs at a time.");
   current = this;
   time.lastClockReading = clock.Monotonic();
-  Log::SetSink([this](Log::Level level, std::string_view line) { e_OnLog.Raise(level, line); });
+  Log::SetSink([this](Log::Level level, std::string_view line, bool isProblem) {
+    e_OnLog.Raise(level, line);
+    if (isProblem) e_OnProblem.Raise(line);
+  });
 }
 
 Engine::~Engine() {
@@ -37,15 +47,18 @@ Engine& Engine::Current() {
 void Engine::Frame() {
   AdvanceTime();
   if (const auto focused = android.Poll()) SetFocus(*focused);
+  input->Deliver();
   RunFixedSteps();
   RunFirstSteps();
   RunStep(&Component::hasUpdate, &Component::Update);
   RunRoutines(RoutineRun::Phase::Frame);
+  tweens->Advance();
   // What woke during this frame has its first run before it is first drawn.
   RunFirstSteps();
   RunStep(&Component::hasLateUpdate, &Component::LateUpdate);
   RunRoutines(RoutineRun::Phase::EndOfFrame);
   DestroyDoomed();
+  screen->LayOut();
 }
 
 Scene& Engine::LoadScene(std::string name, const SceneBuilder& build) {

@@ -10,6 +10,10 @@
 #include "platform/android.h"
 #include "platform/preferences.h"
 
+class Input;
+class Screen;
+class Tweens;
+
 // Fills a new scene. Nothing in it wakes before the builder has returned.
 using SceneBuilder = std::function<void(Node& root)>;
 
@@ -30,7 +34,8 @@ class Engine {
 
   static Engine& Current();
 
-  // Runs one frame, as long as the time that the clock says has passed since the last.
+  // Runs one frame, as long as the time that the clock says has passed since the last. Drawing is left
+  // to the caller, through `screen`.
   void Frame();
 
   // Builds a scene beside those that are loaded and wakes it.
@@ -60,8 +65,12 @@ class Engine {
   Preferences preferences;
   Random random;
   int targetFrameRate = 60;
-  // Every line that the main loop logs.
+  // Every line that the main loop logs, and those of them that are problems.
   Event<Log::Level, std::string_view> e_OnLog;
+  Event<std::string_view> e_OnProblem;
+  const std::unique_ptr<Screen> screen;
+  const std::unique_ptr<Input> input;
+  const std::unique_ptr<Tweens> tweens;
 
  private:
   friend class Component;

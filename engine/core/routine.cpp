@@ -2,13 +2,6 @@
 
 #include "engine/core/node.h"
 
-namespace {
-
-// Frame times are floats, so a whole number of them can fall this far short of the duration they add up to.
-constexpr double TIME_TOLERANCE = 1e-5;
-
-}  // namespace
-
 std::coroutine_handle<> Routine::await_suspend(Frame caller) {
   RoutineRun& run = *caller.promise().run;
   if (run.over) return std::noop_coroutine();
@@ -85,7 +78,7 @@ bool Waiter::await_suspend(Routine::Frame frame) {
 
 bool Wait::IsDue(const Component& owner) {
   remaining -= owner.node().scene().Delta(base);
-  return remaining <= TIME_TOLERANCE;
+  return remaining <= Time::TOLERANCE;
 }
 
 bool Over::IsDueAtOnce() {
@@ -95,7 +88,7 @@ bool Over::IsDueAtOnce() {
 
 bool Over::IsDue(const Component& owner) {
   elapsed += owner.node().scene().Delta(base);
-  const bool finished = elapsed >= duration - TIME_TOLERANCE;
+  const bool finished = elapsed >= duration - Time::TOLERANCE;
   step(finished ? 1 : static_cast<float>(elapsed / duration));
   return finished;
 }

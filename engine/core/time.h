@@ -13,6 +13,8 @@ class Time {
   static constexpr Seconds FIXED_STEP = 0.02f;
   // A longer frame (a stall, a debugger) counts as this long, so that nothing jumps.
   static constexpr Seconds MAX_FRAME = 1 / 3.f;
+  // Frame times are floats, so a whole number of them can fall this far short of the duration they add up to.
+  static constexpr double TOLERANCE = 1e-5;
 
   // The scaled length of this frame; inside a fixed step, `FIXED_STEP`.
   static Seconds Delta();

@@ -1,0 +1,17 @@
+// A linked pair of shaders. It needs the window's context for as long as it lives.
+#pragma once
+
+class GlProgram {
+ public:
+  // The sources come from the code, without their version line, so one that does not compile is fatal.
+  GlProgram(const char* vertexSource, const char* fragmentSource);
+  GlProgram(const GlProgram&) = delete;
+  GlProgram& operator=(const GlProgram&) = delete;
+  ~GlProgram();
+
+  void Use() const;
+  int Uniform(const char* name) const;
+
+ private:
+  unsigned id;
+};
