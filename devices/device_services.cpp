@@ -2,6 +2,8 @@
 
 #include "devices/bridge/qhx_ble.h"
 #include "devices/bridge/qhx_eeg.h"
+#include "devices/connection/force_ask_permission.h"
+#include "devices/connection/magene_connection_manager.h"
 #include "devices/managers/mgs_manager.h"
 #include "devices/managers/qhx_manager.h"
 #include "devices/recording/eeg_recorder.h"
@@ -14,4 +16,11 @@ void AddDeviceManagers(Node& parent, DevicePlugin* plugin) {
   node.Add<QHX_Manager>(ble, eeg);
   node.Add<MGS_Manager>(ble, eeg);
   node.Add<EEGRecorder>();
+}
+
+void AddConnectionManagers(Node& parent) {
+  Node& node = parent.AddChild("Connections");
+  node.Add<VudozIderConnectionManager>(*parent.GetInChildren<QHX_Manager>());
+  node.Add<MageneConnectionManager>(*parent.GetInChildren<MGS_Manager>());
+  node.Add<ForceAskPermission>();
 }

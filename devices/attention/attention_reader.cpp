@@ -45,7 +45,8 @@ void VudoziderAttentionReader::InitializeBars(float threshold, float height) {
 
 void VudoziderAttentionReader::Begin() {
   if (std::exchange(isReading, true)) return;
-  if (QHX_Manager::instance) QHX_Manager::instance->rawdataGrabbed.Add(*this, &VudoziderAttentionReader::FlagAttentionReady);
+  if (QHX_Manager::instance)
+    QHX_Manager::instance->rawdataGrabbed.Add(*this, &VudoziderAttentionReader::FlagAttentionReady);
   if (node().IsActive()) RestartRoutine(loop, UpdateAttentionList());
 }
 
@@ -71,7 +72,8 @@ Routine VudoziderAttentionReader::UpdateAttentionList() {
       continue;
     }
     AdvanceRing();
-    UpdateAttenionValue(demo ? DEMO_ATTENTION : Random::Shared().Between(simulateHighValues ? LOWEST_HIGH_VALUE : 0, 1));
+    UpdateAttenionValue(demo ? DEMO_ATTENTION
+                             : Random::Shared().Between(simulateHighValues ? LOWEST_HIGH_VALUE : 0, 1));
     co_await Wait(SIMULATION_PERIOD);
   }
 }

@@ -1,0 +1,47 @@
+#include "devices/connection/vudozider_connection_manager.h"
+
+#include "data/accounts/login_manager.h"
+#include "data/store/notices.h"
+#include "devices/connection/magene_connection_manager.h"
+#include "devices/managers/mgs_manager.h"
+#include "devices/managers/qhx_manager.h"
+#include "devices/running_activity.h"
+#include "foundation/startup/application_manager.h"
+
+void VudozIderConnectionManager::OnCreate() {
+  if (instance) return SetEnabled(false);
+  instance = this;
+}
+
+void VudozIderConnectionManager::Start() {
+  ConnectionManager::Start();
+  QHX_Manager::instance->bluetoothTurnedOffCallback.Add(*this, &VudozIderConnectionManager::BluetoothTurnedOff);
+  e_OnBluetoothOff.Add(*this, &VudozIderConnectionManager::ShowBluetoothTurnedOffPrompt);
+  if (LoginManager::instance)
+    LoginManager::instance->e_OnLoginSuccessful.Add(*this, [this] { enableShowingNoBluetoothPopup = true; });
+}
+
+const ConnectionManager& VudozIderConnectionManager::Twin() const { return *MageneConnectionManager::instance; }
+
+void VudozIderConnectionManager::ShowDisconnectedPrompt() {
+  if (!RunningActivity::game) ConnectionManager::ShowDisconnectedPrompt();
+}
+
+void VudozIderConnectionManager::BluetoothTurnedOff() {
+  Log::Info("Bluetooth was turned off");
+  isCurrentlyConnecting = false;
+  e_OnBluetoothOff.Raise();
+}
+
+void VudozIderConnectionManager::ShowBluetoothTurnedOffPrompt() {
+  const bool isDemo = ApplicationManager::instance && ApplicationManager::instance->isDemo;
+  if (!isDemo && !enableShowingNoBluetoothPopup) return;
+  MGS_Manager::instance->mageneData.Cadence = 0;
+  notices::Show({.body = "BluetoothTurnedOff", .okAction = Guarded([this] { EndDeadLinks(); })});
+}
+
+// The plug-in need not report the links that went down with Bluetooth.
+void VudozIderConnectionManager::EndDeadLinks() {
+  for (const ConnectionManager* manager : {static_cast<const ConnectionManager*>(this), &Twin()})
+    if (!manager->GetConnectedAddress().empty() || manager->isCurrentlyConnecting) manager->device.OnLinkBroken();
+}
