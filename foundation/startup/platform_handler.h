@@ -11,5 +11,9 @@ std::string GetPath();
 std::string GetPlatform();
 // In English: "German", "ChineseSimplified".
 std::string DeviceSystemLanguage();
+// The screen's width over its height.
+float GetAspectRatio();
+// Opens an http or https link. Any other is refused, and logged.
+void OpenLink(const std::string& url);
 
 }  // namespace PlatformHandler

@@ -1,6 +1,6 @@
 #include "foundation/text/text_manager.h"
 
-#include "engine/core/node.h"
+#include "engine/ui/screen.h"
 #include "foundation/settings/settings_manager.h"
 #include "platform/strings.h"
 
@@ -92,6 +92,7 @@ std::string TextManager::Normalize(std::string text) const {
 void TextManager::UpdateDictionary() {
   prefLanguage = CurrentLanguage();
   Log::Error("{}", InfoOf(prefLanguage).code);
+  Screen::Current().defaultFont = GetLocalizedFont();
   populateDictionaries(MessageText::Game, gameMessageLookup);
   populateDictionaries(MessageText::UI, uiMessageLookup);
   populateDictionaries(MessageText::Other, otherMessageLookup);
