@@ -13,13 +13,6 @@ Bounds Moved(const Bounds& bounds, const Mat4& toWorld) {
       glm::abs(Vec3(toWorld[0])) * size.x + glm::abs(Vec3(toWorld[1])) * size.y + glm::abs(Vec3(toWorld[2])) * size.z);
 }
 
-// Slides every point along the sunlight down to height 0.
-Mat4 Flattening(Vec3 towardSun) {
-  Mat4 flatten(1);
-  flatten[1] = {-towardSun.x / towardSun.y, 0, -towardSun.z / towardSun.y, 0};
-  return flatten;
-}
-
 // Walks a scene and fills a frame.
 class Survey {
  public:
@@ -46,9 +39,8 @@ class Survey {
 
   // Comes after the walk, which may find the sun last.
   void CastShadows() {
-    const Mat4 flatten = Flattening(frame.atmosphere.towardSun);
-    for (MeshFrame::Item& caster : casters) {
-      caster.toWorld = flatten * caster.toWorld;
+    for (auto& [caster, height] : casters) {
+      caster.toWorld = Flattening(frame.atmosphere.towardSun, height) * caster.toWorld;
       if (InView(Moved(caster.mesh->bounds, caster.toWorld))) frame.items.push_back(std::move(caster));
     }
   }
@@ -72,7 +64,7 @@ class Survey {
     if (distance > options.range) return;
     const SharedMesh& mesh = options.farMesh && distance > options.detailRange ? options.farMesh : renderer.mesh;
     if (InView(bounds)) frame.items.push_back({mesh, toWorld, options.surface, distance});
-    if (distance < options.shadowRange) casters.push_back({mesh, toWorld, Surface::Shadow, distance});
+    if (distance < options.shadowRange) casters.push_back({{mesh, toWorld, Surface::Shadow, distance}, options.shadowHeight});
   }
 
   void Consider(const SignRenderer& sign, const Mat4& toWorld) {
@@ -84,7 +76,8 @@ class Survey {
   MeshFrame& frame;
   Vec3 eye;
   std::array<glm::vec4, 6> planes;
-  std::vector<MeshFrame::Item> casters;
+  // Each with the height of its shadow.
+  std::vector<std::pair<MeshFrame::Item, float>> casters;
 };
 
 }  // namespace

@@ -53,6 +53,11 @@ void MeshBuilder::Quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Color from, Color to) {
   for (MeshVertex& vertex : std::span(mesh.vertices).last(2)) vertex.color = Pack(to);
 }
 
+void MeshBuilder::Pane(Vec3 foot, Vec2 size, Color bottom, Color top) {
+  const Vec3 half(size.x / 2, 0, 0), up(0, size.y, 0);
+  Quad(foot - half, foot + half, foot + half + up, foot - half + up, bottom, top);
+}
+
 void MeshBuilder::Facet(std::array<Vec3, 4> corners, Color color) {
   auto end = std::unique(corners.begin(), corners.end());
   if (*(end - 1) == corners.front()) --end;

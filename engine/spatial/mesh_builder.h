@@ -39,11 +39,20 @@ class MeshBuilder {
   void Quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Color color) { Polygon(std::array{a, b, c, d}, color); }
   // Fades from the edge a-b to the edge c-d.
   void Quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Color from, Color to);
+  // An upright rectangle that looks along z, given by the middle of its lower edge.
+  void Pane(Vec3 foot, Vec2 size, Color color) { Pane(foot, size, color, color); }
+  void Pane(Vec3 foot, Vec2 size, Color bottom, Color top);
+  // A level rectangle that looks up. The size is in x and z.
+  void Patch(Vec3 center, Vec2 size, Color color) { Taper(center, size, center, size, color, face::TOP); }
   // A regular polygon that looks along `normal`.
   void Disc(Vec3 center, Vec3 normal, float radius, Color color, int sides = 10);
 
   void Block(Vec3 min, Vec3 max, Color color, unsigned faces = face::ALL);
   void Cuboid(Vec3 center, Vec3 size, Color color) { Block(center - size / 2.f, center + size / 2.f, color); }
+  // A box given by the middle of its bottom.
+  void Slab(Vec3 foot, Vec3 size, Color color, unsigned faces = face::SIDES | face::TOP) {
+    Taper(foot, {size.x, size.z}, foot + axis::UP * size.y, {size.x, size.z}, color, faces);
+  }
   // A box whose level top and bottom differ: a roof, a cabin, a chest. Sizes are in x and z.
   void Taper(Vec3 bottomCenter, Vec2 bottomSize, Vec3 topCenter, Vec2 topSize, Color color, unsigned faces = face::ALL);
   // A convex side view, its points (z, y) in either order, drawn out from one x to a greater.

@@ -1,5 +1,13 @@
 #include "engine/spatial/mesh_renderer.h"
 
+Mat4 Flattening(Vec3 towardSun, float height) {
+  const Vec3 perMetre = towardSun / towardSun.y;
+  Mat4 flatten(1);
+  flatten[1] = {-perMetre.x, 0, -perMetre.z, 0};
+  flatten[3] = {perMetre * height, 1};
+  return flatten;
+}
+
 Transform& AddMesh(Node& parent, std::string name, SharedMesh mesh, Vec3 localPosition,
                    const MeshRenderer::Options& options) {
   Transform& transform = AddSpatial(parent, std::move(name), localPosition);

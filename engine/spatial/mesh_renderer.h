@@ -12,6 +12,8 @@ class MeshRenderer final : public Component {
     float range = UNBOUNDED;
     // Within this distance the mesh is drawn once more, flattened along the sunlight, as its own shadow.
     float shadowRange = 0;
+    // The height of the ground that this shadow lies on.
+    float shadowHeight = 0;
     // Beyond `detailRange` this stands in for the mesh.
     SharedMesh farMesh;
     float detailRange = UNBOUNDED;
@@ -32,6 +34,9 @@ class SignRenderer final : public Component {
   std::string picture;
   float size;
 };
+
+// Slides every point along the sunlight to that height.
+Mat4 Flattening(Vec3 towardSun, float height);
 
 // Adds a child node that shows the mesh.
 Transform& AddMesh(Node& parent, std::string name, SharedMesh mesh, Vec3 localPosition = {},

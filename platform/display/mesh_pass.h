@@ -1,0 +1,37 @@
+// Draws a frame of meshes. It needs the window's context, with its depth and stencil buffers, for as long as it lives.
+#pragma once
+
+#include <map>
+#include <span>
+#include <unordered_map>
+
+#include "platform/display/gpu.h"
+#include "platform/mesh.h"
+
+class MeshPass {
+ public:
+  // Gives the pixels of a sign's picture, once for each picture.
+  using PictureSource = std::function<Bitmap(const std::string& picture)>;
+
+  explicit MeshPass(PictureSource pictureSource);
+  MeshPass(const MeshPass&) = delete;
+  MeshPass& operator=(const MeshPass&) = delete;
+  ~MeshPass();
+
+  // Covers that box of the window.
+  void Draw(const MeshFrame& frame, const Box& pixels);
+
+ private:
+  class Upload;
+
+  const Upload& Uploaded(const SharedMesh& mesh);
+  const Texture& TextureOf(const std::string& picture);
+  void SetLight(const MeshFrame& frame) const;
+  void DrawItems(const MeshFrame& frame, Surface surface, const GlProgram& program);
+  void DrawSigns(const MeshFrame& frame);
+
+  PictureSource pictureSource;
+  GlProgram lit, shadow, sky, sign;
+  std::unordered_map<const Mesh*, std::unique_ptr<Upload>> uploads;
+  std::map<std::string, Texture> textures;
+};
