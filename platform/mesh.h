@@ -74,6 +74,19 @@ enum class Surface {
   Shadow,
   // Unlit, free of haze and behind everything else; later triangles cover earlier ones.
   Sky,
+  // Unlit and see-through: it shows its material in place of its colours.
+  Picture,
+};
+
+// A picture that repeats over the x and y of a mesh, upright when seen along z.
+struct Material {
+  std::string picture;
+  // Repeats to a unit.
+  Vec2 tiling{1, 1};
+  // Degrees, anticlockwise.
+  float rotation = 0;
+  // The point of the picture, in repeats from its lower left corner, that lies at the mesh's origin.
+  Vec2 offset;
 };
 
 struct MeshFrame {
@@ -81,12 +94,9 @@ struct MeshFrame {
     SharedMesh mesh;
     Mat4 toWorld;
     Surface surface;
-    float distance;
-  };
-  // A picture on the square from -0.5 to 0.5 in x and y, seen from the side of positive z.
-  struct Sign {
-    std::string picture;
-    Mat4 toWorld;
+    // Lower goes first.
+    float order;
+    Material material;
   };
 
   size_t TriangleCount() const {
@@ -98,7 +108,6 @@ struct MeshFrame {
   Mat4 worldToClip{1};
   float farPlane = 1;
   Atmosphere atmosphere;
-  // In the order of `Surface`, and within that the nearest first.
+  // In the order of `Surface`, and within that the nearest first; pictures the farthest first.
   std::vector<Item> items;
-  std::vector<Sign> signs;
 };

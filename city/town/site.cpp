@@ -44,7 +44,7 @@ Site::Space Site::At(Vec3 position, float heading, float scale) {
 
 void Site::Sign(const std::string& picture, Vec3 center, float size) {
   const Vec3 position = body.Placed(center), forward = body.Placed(center + axis::FORWARD) - position;
-  AddSpatial(node, "Sign", position, LookRotation(forward)).node().Add<SignRenderer>(picture, size);
+  AddPicture(node, picture, Vec2(size), position).localRotation = LookRotation(-forward);
 }
 
 void Site::Finish() {

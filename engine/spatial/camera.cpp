@@ -30,7 +30,6 @@ class Survey {
     for (const auto& component : node.components()) {
       if (!component->IsEnabled()) continue;
       if (const auto* mesh = dynamic_cast<const MeshRenderer*>(component.get())) Consider(*mesh, toWorld);
-      if (const auto* sign = dynamic_cast<const SignRenderer*>(component.get())) Consider(*sign, toWorld);
       if (const auto* air = dynamic_cast<const Environment*>(component.get())) frame.atmosphere = air->atmosphere;
     }
     for (const auto& child : node.children())
@@ -46,6 +45,8 @@ class Survey {
   }
 
  private:
+  float DepthOf(Vec3 point) const { return (frame.worldToClip * glm::vec4(point, 1)).w; }
+
   bool InView(const Bounds& bounds) const {
     return std::ranges::all_of(planes, [center = bounds.Center(), half = bounds.Size() / 2.f](glm::vec4 plane) {
       return glm::dot(Vec3(plane), center) + glm::dot(glm::abs(Vec3(plane)), half) + plane.w >= 0;
@@ -63,14 +64,11 @@ class Survey {
     const float distance = bounds.DistanceTo(eye);
     if (distance > options.range) return;
     const SharedMesh& mesh = options.farMesh && distance > options.detailRange ? options.farMesh : renderer.mesh;
-    if (InView(bounds)) frame.items.push_back({mesh, toWorld, options.surface, distance});
+    if (InView(bounds)) {
+      const float order = options.surface == Surface::Picture ? -DepthOf(bounds.Center()) : distance;
+      frame.items.push_back({mesh, toWorld, options.surface, order, options.material});
+    }
     if (distance < options.shadowRange) casters.push_back({{mesh, toWorld, Surface::Shadow, distance}, options.shadowHeight});
-  }
-
-  void Consider(const SignRenderer& sign, const Mat4& toWorld) {
-    const Mat4 sized = toWorld * Compose({}, NO_ROTATION, Vec3(sign.size));
-    const bool facesEye = glm::dot(Vec3(toWorld[2]), eye - Vec3(toWorld[3])) > 0;
-    if (facesEye && InView(Moved(Bounds::Around({}, {1, 1, 0}), sized))) frame.signs.push_back({sign.picture, sized});
   }
 
   MeshFrame& frame;
@@ -104,6 +102,6 @@ MeshFrame Camera::See() const {
   survey.Visit(node().scene().root(), Mat4(1));
   survey.CastShadows();
   std::ranges::sort(frame.items, {},
-                    [](const MeshFrame::Item& item) { return std::pair(item.surface, item.distance); });
+                    [](const MeshFrame::Item& item) { return std::pair(item.surface, item.order); });
   return frame;
 }

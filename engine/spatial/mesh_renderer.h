@@ -1,4 +1,4 @@
-// What a node shows to a camera: a mesh, or a flat picture.
+// What a node shows to a camera: a mesh, and how it is drawn.
 #pragma once
 
 #include "engine/spatial/transform.h"
@@ -17,6 +17,8 @@ class MeshRenderer final : public Component {
     // Beyond `detailRange` this stands in for the mesh.
     SharedMesh farMesh;
     float detailRange = UNBOUNDED;
+    // For `Surface::Picture`.
+    Material material;
   };
 
   explicit MeshRenderer(SharedMesh mesh = {}) : mesh(std::move(mesh)) {}
@@ -26,18 +28,11 @@ class MeshRenderer final : public Component {
   Options options;
 };
 
-// A square picture from the assets, upright at the node and seen from in front of it.
-class SignRenderer final : public Component {
- public:
-  SignRenderer(std::string picture, float size) : picture(std::move(picture)), size(size) {}
-
-  std::string picture;
-  float size;
-};
-
 // Slides every point along the sunlight to that height.
 Mat4 Flattening(Vec3 towardSun, float height);
 
 // Adds a child node that shows the mesh.
 Transform& AddMesh(Node& parent, std::string name, SharedMesh mesh, Vec3 localPosition = {},
                    const MeshRenderer::Options& options = {});
+// Adds a child node that shows a picture around its origin, to a viewer who looks along its z axis.
+Transform& AddPicture(Node& parent, std::string picture, Vec2 size, Vec3 localPosition = {});

@@ -57,17 +57,19 @@ in vec4 paint;
 out vec4 result;
 void main() { result = paint; })";
 
-constexpr const char* SIGN_VERTEX_SHADER = R"(
+constexpr const char* PICTURE_VERTEX_SHADER = R"(
+layout(location = 0) in vec3 position;
 uniform mat4 toClip;
+uniform mat3x2 toPicture;
 uniform vec2 hazeByDepth;
 out vec3 texelAndHaze;
 void main() {
-  vec2 corner = vec2(gl_VertexID & 1, gl_VertexID >> 1);
-  gl_Position = toClip * vec4(0.5 - corner, 0.0, 1.0);
-  texelAndHaze = vec3(corner, gl_Position.w * hazeByDepth.x + hazeByDepth.y);
+  gl_Position = toClip * vec4(position, 1.0);
+  vec2 point = toPicture * vec3(position.xy, 1.0);
+  texelAndHaze = vec3(point.x, 1.0 - point.y, gl_Position.w * hazeByDepth.x + hazeByDepth.y);
 })";
 
-constexpr const char* SIGN_SHADER = R"(
+constexpr const char* PICTURE_SHADER = R"(
 uniform sampler2D picture;
 in vec3 texelAndHaze;
 out vec4 result;
@@ -138,7 +140,7 @@ MeshPass::MeshPass(PictureSource pictureSource)
       lit(LIT_VERTEX_SHADER, LIT_SHADER),
       shadow(SHADOW_VERTEX_SHADER, SHADOW_SHADER),
       sky(SKY_VERTEX_SHADER, SKY_SHADER),
-      sign(SIGN_VERTEX_SHADER, SIGN_SHADER) {}
+      pictured(PICTURE_VERTEX_SHADER, PICTURE_SHADER) {}
 
 MeshPass::~MeshPass() = default;
 
@@ -154,13 +156,14 @@ const Texture& MeshPass::TextureOf(const std::string& picture) {
   texture.Bind();
   glGenerateMipmap(GL_TEXTURE_2D);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, axis, GL_REPEAT);
   return texture;
 }
 
 void MeshPass::SetLight(const MeshFrame& frame) const {
   const Atmosphere& air = frame.atmosphere;
   const float hazePerMetre = 1 / (frame.farPlane - air.hazeStart);
-  for (const GlProgram* program : {&sign, &lit}) {
+  for (const GlProgram* program : {&pictured, &lit}) {
     program->Use();
     glUniform2f(program->Uniform("hazeByDepth"), hazePerMetre, -air.hazeStart * hazePerMetre);
   }
@@ -185,18 +188,16 @@ void MeshPass::DrawItems(const MeshFrame& frame, Surface surface, const GlProgra
       glUniformMatrix4fv(toClip, 1, GL_FALSE, glm::value_ptr(frame.worldToClip * item.toWorld));
       if (normalToWorld >= 0) glUniformMatrix3fv(normalToWorld, 1, GL_FALSE, glm::value_ptr(glm::mat3(item.toWorld)));
     }
+    if (surface == Surface::Picture) Apply(item.material);
     Uploaded(item.mesh).Draw();
   }
 }
 
-void MeshPass::DrawSigns(const MeshFrame& frame) {
-  sign.Use();
-  glBindVertexArray(0);
-  for (const MeshFrame::Sign& item : frame.signs) {
-    TextureOf(item.picture).Bind();
-    glUniformMatrix4fv(sign.Uniform("toClip"), 1, GL_FALSE, glm::value_ptr(frame.worldToClip * item.toWorld));
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-  }
+void MeshPass::Apply(const Material& material) {
+  TextureOf(material.picture).Bind();
+  const float cos = std::cos(glm::radians(material.rotation)), sin = std::sin(glm::radians(material.rotation));
+  const glm::mat3x2 toPicture(Vec2(cos, -sin) * material.tiling, Vec2(sin, cos) * material.tiling, material.offset);
+  glUniformMatrix3x2fv(pictured.Uniform("toPicture"), 1, GL_FALSE, glm::value_ptr(toPicture));
 }
 
 // The nearest things go first and the sky last, so that few pixels are painted twice.
@@ -231,5 +232,6 @@ void MeshPass::Draw(const MeshFrame& frame, const Box& pixels) {
 
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  DrawSigns(frame);
+  glEnable(GL_CULL_FACE);
+  DrawItems(frame, Surface::Picture, pictured);
 }

@@ -10,7 +10,7 @@
 
 class MeshPass {
  public:
-  // Gives the pixels of a sign's picture, once for each picture.
+  // Gives the pixels of a material's picture, once for each picture.
   using PictureSource = std::function<Bitmap(const std::string& picture)>;
 
   explicit MeshPass(PictureSource pictureSource);
@@ -28,10 +28,10 @@ class MeshPass {
   const Texture& TextureOf(const std::string& picture);
   void SetLight(const MeshFrame& frame) const;
   void DrawItems(const MeshFrame& frame, Surface surface, const GlProgram& program);
-  void DrawSigns(const MeshFrame& frame);
+  void Apply(const Material& material);
 
   PictureSource pictureSource;
-  GlProgram lit, shadow, sky, sign;
+  GlProgram lit, shadow, sky, pictured;
   std::unordered_map<const Mesh*, std::unique_ptr<Upload>> uploads;
   std::map<std::string, Texture> textures;
 };

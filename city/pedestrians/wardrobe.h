@@ -1,0 +1,30 @@
+// The meshes of the townspeople. An outfit is a whole look (skin, hair, clothes and what is carried) on a figure of
+// standard height, modelled when it is first worn and then shared.
+#pragma once
+
+#include <optional>
+
+#include "platform/mesh.h"
+
+enum class Figure { Woman, Man };
+
+struct Outfit {
+  // Where the limbs hang from on the right side. A figure stands on the origin and looks along z.
+  static constexpr Vec3 SHOULDER{0.235f, 1.33f, 0}, HIP{0.095f, 0.84f, 0};
+
+  // The limbs hang down from their origins.
+  SharedMesh trunk, arm, leg;
+  // For the distance. This trunk has the arms on it.
+  SharedMesh farTrunk, farLeg;
+};
+
+class Wardrobe {
+ public:
+  static constexpr int OUTFITS = 36;
+
+  // The same number always gives the same look.
+  const Outfit& Get(Figure figure, int number);
+
+ private:
+  std::array<std::array<std::optional<Outfit>, OUTFITS>, 2> outfits;
+};
