@@ -110,6 +110,7 @@ void MultiWaypointManager::AssignWaypoints(WaypointSet& set) {
 
 void MultiWaypointManager::RenameAllWaypoints() {
   for (const WaypointSet& set : waypointSets)
-    for (size_t i = 0; i < set.Waypoints.size(); ++i) set.Waypoints[i]->node().name = fmt::format("{}_WP ({})", set.SetID, i);
+    for (size_t i = 0; i < set.Waypoints.size(); ++i)
+      set.Waypoints[i]->node().name = fmt::format("{}_WP ({})", set.SetID, i);
   for (size_t i = 0; i < IdlePoints.size(); ++i) IdlePoints[i]->node().name = fmt::format("Idle ({})", i);
 }

@@ -58,8 +58,8 @@ void AddPavement(MultiWaypointManager& area, Vec2 along, Vec2 across, float reac
   const float first = BUILDING_LINE + 0.5f, last = reach - EMPTY_BORDER;
   WaypointSet set{.SetID = fmt::format("{} {}", area.node().name, area.waypointSets.size() + 1)};
   for (int i = 0; i < WAYPOINTS_PER_SET; ++i)
-    set.Waypoints.push_back(point(glm::mix(first, last, i / (WAYPOINTS_PER_SET - 1.f)),
-                                  WALKING_LINE + (i % 2 ? ZIGZAG : -ZIGZAG), along));
+    set.Waypoints.push_back(
+        point(glm::mix(first, last, i / (WAYPOINTS_PER_SET - 1.f)), WALKING_LINE + (i % 2 ? ZIGZAG : -ZIGZAG), along));
   area.waypointSets.push_back(std::move(set));
 
   const float spot = random.Between(first + 2, last - TALKING_DISTANCE);
@@ -117,13 +117,16 @@ void AddRegulars(Node& parent, const CityPlan& plan) {
     // To the side of the entrance and toward the street, and turned away from facing it.
     float aside, out, turn;
   };
-  constexpr Spot SPOTS[] = {{Figure::Woman, 1.3f, -0.5f, -15}, {Figure::Man, -6.4f, -0.35f, -65}, {Figure::Woman, -7.3f, -0.3f, 70}};
+  constexpr Spot SPOTS[] = {
+      {Figure::Woman, 1.3f, -0.5f, -15}, {Figure::Man, -6.4f, -0.35f, -65}, {Figure::Woman, -7.3f, -0.3f, 70}};
   const auto wardrobe = std::make_shared<Wardrobe>();
   for (const CityPlan::Place& place : plan.places) {
     const Vec2 out = DirectionOf(place.facing);
     for (const Spot& spot : SPOTS) {
       const Vec2 ground = place.front + RightOf(out) * spot.aside + out * spot.out;
-      Node& person = AddSpatial(parent, "Regular", InWorld(ground, PAVEMENT_HEIGHT), Turn(HeadingOf(place.facing) + spot.turn)).node();
+      Node& person =
+          AddSpatial(parent, "Regular", InWorld(ground, PAVEMENT_HEIGHT), Turn(HeadingOf(place.facing) + spot.turn))
+              .node();
       CharacterAppearance::AddTo(person, spot.figure, wardrobe).Randomize();
     }
   }
@@ -146,8 +149,8 @@ void AddPedestrianPools(Node& inScene, const PauseEvents& ride) {
   }
 }
 
-AreaManager& AddPedestrians(Node& parent, const CityPlan& plan, const Transform& player, AreaManager::LookAhead lookAhead,
-                            const PauseEvents& ride) {
+AreaManager& AddPedestrians(Node& parent, const CityPlan& plan, const Transform& player,
+                            AreaManager::LookAhead lookAhead, const PauseEvents& ride) {
   Node& root = parent.AddChild("Pedestrians");
   AddPedestrianPools(root, ride);
   AddRegulars(root, plan);

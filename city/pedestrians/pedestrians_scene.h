@@ -8,5 +8,5 @@
 void AddPedestrianPools(Node& inScene, const PauseEvents& ride);
 
 // The pools, the plots with their areas, and the regulars who always stand in front of the landmarks.
-AreaManager& AddPedestrians(Node& parent, const CityPlan& plan, const Transform& player, AreaManager::LookAhead lookAhead,
-                            const PauseEvents& ride);
+AreaManager& AddPedestrians(Node& parent, const CityPlan& plan, const Transform& player,
+                            AreaManager::LookAhead lookAhead, const PauseEvents& ride);

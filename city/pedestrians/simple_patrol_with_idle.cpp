@@ -86,7 +86,8 @@ Vec3 SimplePatrolWithIdle::Avoidance(Vec3 position) const {
     if (&other->node() == &node()) continue;
     Log::Info("{} hit {}", node().name, other->node().name);
     const Vec3 away = position - Transform::Of(other->node()).Position();
-    if (const float distance = glm::length(away); distance > NEAREST_NEIGHBOUR) avoidance += away / (distance * distance);
+    if (const float distance = glm::length(away); distance > NEAREST_NEIGHBOUR)
+      avoidance += away / (distance * distance);
   }
   return avoidance;
 }

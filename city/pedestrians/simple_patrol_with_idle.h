@@ -1,5 +1,5 @@
-// A walker. It goes round its waypoints, rests a moment at each, steers round its neighbours, and stands still while the
-// ride is paused.
+// A walker. It goes round its waypoints, rests a moment at each, steers round its neighbours, and stands still while
+// the ride is paused.
 #pragma once
 
 #include "city/pedestrians/character_appearance.h"

@@ -29,7 +29,8 @@ Look Choose(Figure figure, Random& random) {
   const bool isWoman = figure == Figure::Woman;
   const auto pick = [&](const auto& colors) { return Color::Hex(random.Pick(colors)); };
   Look look{pick(SKINS), pick(HAIR_COLORS), pick(TOPS), pick(BOTTOMS), pick(TOPS)};
-  look.hair = random.Pick(isWoman ? std::array{Bun, Long, Long, Headscarf, SunHat} : std::array{Short, Short, Short, Bald, Cap});
+  look.hair = random.Pick(isWoman ? std::array{Bun, Long, Long, Headscarf, SunHat}
+                                  : std::array{Short, Short, Short, Bald, Cap});
   look.legwear = random.Pick(isWoman ? std::array{Skirt, Skirt, Trousers} : std::array{Trousers, Trousers, Shorts});
   look.longSleeves = look.hair == Headscarf || random.Chance(0.25f);
   look.hasBag = random.Chance(0.35f);
@@ -47,7 +48,8 @@ void AddHair(MeshBuilder& mesh, const Look& look) {
   switch (look.hair) {
     case Hair::Bun: return mesh.Ball({0, 0.13f, -0.16f}, Vec3(0.075f), color, 5, 3);
     case Hair::Long:
-    case Hair::Headscarf: return mesh.Taper({0, -0.24f, -0.08f}, {0.33f, 0.15f}, {0, 0.04f, -0.06f}, {0.29f, 0.2f}, color);
+    case Hair::Headscarf:
+      return mesh.Taper({0, -0.24f, -0.08f}, {0.33f, 0.15f}, {0, 0.04f, -0.06f}, {0.29f, 0.2f}, color);
     case Hair::Cap:
       mesh.Cylinder({0, 0.08f, -0.01f}, {0, 0.2f, -0.01f}, 0.172f, 0.12f, look.extra, 7);
       return mesh.Cuboid({0, 0.09f, 0.18f}, {0.2f, 0.02f, 0.16f}, look.extra);
@@ -74,10 +76,12 @@ SharedMesh Trunk(const Look& look) {
   mesh.Ball(HEAD, {0.14f, 0.155f, 0.14f}, look.skin, 8, 5);
   AddHair(mesh, look);
   for (const float x : {-0.048f, 0.048f}) mesh.Pane(HEAD + Vec3(x, -0.01f, 0.131f), {0.026f, 0.034f}, DARK);
-  mesh.Triangle(HEAD + Vec3(0.036f, -0.055f, 0.128f), HEAD + Vec3(-0.036f, -0.055f, 0.128f), HEAD + Vec3(0, -0.085f, 0.12f), LIPS);
+  mesh.Triangle(HEAD + Vec3(0.036f, -0.055f, 0.128f), HEAD + Vec3(-0.036f, -0.055f, 0.128f),
+                HEAD + Vec3(0, -0.085f, 0.12f), LIPS);
   if (look.hasBag) {
     mesh.Slab({0, 0.98f, -0.2f}, {0.27f, 0.34f, 0.14f}, look.extra);
-    for (const float x : {-0.1f, 0.1f}) mesh.Tube({x, 1.05f, 0.125f}, {x, 1.36f, 0.135f}, 0.018f, 0.018f, look.extra, 3);
+    for (const float x : {-0.1f, 0.1f})
+      mesh.Tube({x, 1.05f, 0.125f}, {x, 1.36f, 0.135f}, 0.018f, 0.018f, look.extra, 3);
   }
   return mesh.Build();
 }
@@ -111,7 +115,8 @@ SharedMesh FarTrunk(const Look& look) {
   MeshBuilder mesh;
   AddClothes(mesh, look, 4);
   mesh.Ball(HEAD, Vec3(0.17f), look.skin, 4, 3);
-  mesh.Ball(HEAD + Vec3(0, 0.05f, -0.04f), Vec3(0.18f), look.hair == Hair::Headscarf ? look.extra : look.hairColor, 4, 3);
+  mesh.Ball(HEAD + Vec3(0, 0.05f, -0.04f), Vec3(0.18f), look.hair == Hair::Headscarf ? look.extra : look.hairColor, 4,
+            3);
   for (const float side : {-1.f, 1.f})
     mesh.Tube(Outfit::SHOULDER * Vec3(side * 0.85f, 1, 1), {side * 0.27f, 0.8f, 0}, 0.07f, 0.05f, look.top, 3);
   return mesh.Build();

@@ -12,8 +12,9 @@ void Advance(PrefabRule& rule, int& leftInGroup) {
   Random& random = Random::Shared();
   const bool startsGroup = --leftInGroup <= 0;
   if (startsGroup) leftInGroup = random.Range(rule.MinGroupSize, rule.MaxGroupSize + 1);
-  rule.CurrentLocation.x += std::max(LEAST_GAP, startsGroup ? random.Between(rule.MinRepeatDistance, rule.MaxRepeatDistance)
-                                                            : random.Between(rule.MinGroupSpacing, rule.MaxGroupSpacing));
+  rule.CurrentLocation.x +=
+      std::max(LEAST_GAP, startsGroup ? random.Between(rule.MinRepeatDistance, rule.MaxRepeatDistance)
+                                      : random.Between(rule.MinGroupSpacing, rule.MaxGroupSpacing));
 }
 
 bool Allows(const PrefabRule& rule, float slope) {

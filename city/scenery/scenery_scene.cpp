@@ -13,12 +13,14 @@ constexpr float BACKDROP_ASPECT = 2, BACKDROP_REPEATS = 2;
 
 // A square picture that stands on the ground, sunk in a little, `depth` behind its face.
 PrefabRule Standing(const std::string& name, float size, float depth) {
-  return {.PrefabToClone = [=](Node& parent) -> Node& { return AddPicture(parent, "scenery/" + name, Vec2(size)).node(); },
-          .Offset = {0, size * 0.46f, depth}};
+  return {
+      .PrefabToClone = [=](Node& parent) -> Node& { return AddPicture(parent, "scenery/" + name, Vec2(size)).node(); },
+      .Offset = {0, size * 0.46f, depth}};
 }
 
 std::vector<PrefabRule> Placements() {
-  PrefabRule palms = Standing("palm", 6.5f, 0.5f), houses = Standing("stilt_house", 5, 0.3f), bushes = Standing("bush", 1.8f, 0.1f);
+  PrefabRule palms = Standing("palm", 6.5f, 0.5f), houses = Standing("stilt_house", 5, 0.3f),
+             bushes = Standing("bush", 1.8f, 0.1f);
   palms.MinRepeatDistance = 6;
   palms.MaxRepeatDistance = 13;
   palms.MaxGroupSize = 3;
@@ -57,8 +59,13 @@ Camera& AddCountryside(Node& parent) {
                          .TopPlaneHeight = 0.9f};
   const std::vector<TerrainRule> rules = {
       {.MaximumKeyVertexHeight = 0.5f, .RuleLength = 45, .AllowedPrefabs = {0, 1, 2}},
-      {.SelectedTerrainStyle = TerrainRule::Style::Repeated, .MaximumKeyVertexHeight = 1.5f, .RuleLength = 40, .AllowedPrefabs = {0, 2}},
-      {.SelectedTerrainLength = TerrainRule::Length::Infinite, .MaximumKeyVertexHeight = 2.5f, .AllowedPrefabs = {0, 1, 2}}};
+      {.SelectedTerrainStyle = TerrainRule::Style::Repeated,
+       .MaximumKeyVertexHeight = 1.5f,
+       .RuleLength = 40,
+       .AllowedPrefabs = {0, 2}},
+      {.SelectedTerrainLength = TerrainRule::Length::Infinite,
+       .MaximumKeyVertexHeight = 2.5f,
+       .AllowedPrefabs = {0, 1, 2}}};
   AddSpatial(parent, "Ground", {-30, -1.5f, 0}).node().Add<TerrainDisplayer>(look, rules, Placements());
   return camera;
 }

@@ -55,7 +55,8 @@ void TerrainManager::AddPiece() {
     terrainObject = holder.node();
   }
   const TerrainRule* rule = generator.CurrentRule();
-  const Piece& piece = pool.emplace_back(Piece{generator.NextPiece(Random::Shared()), rule, terrainObject->AddChild("Piece")});
+  const Piece& piece =
+      pool.emplace_back(Piece{generator.NextPiece(Random::Shared()), rule, terrainObject->AddChild("Piece")});
   const auto lowerEdge = [&](float height, bool follows) {
     return [=, this](Vec2 point) { return std::min(point.y, (follows ? point.y : settings.StartPoint.y) - height); };
   };

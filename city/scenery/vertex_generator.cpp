@@ -33,7 +33,8 @@ std::vector<Vec2> VertexGenerator::NextPiece(Random& random) {
   std::vector<Vec2> line{key};
   while (key.x < pieceEnd) {
     const Vec2 next = NextKeyVertex(rule, ruleEnd, random);
-    const int steps = static_cast<int>(std::ceil((next.x - key.x) / std::max(LEAST_STEP, rule.CalculatedVertexSpacing)));
+    const int steps =
+        static_cast<int>(std::ceil((next.x - key.x) / std::max(LEAST_STEP, rule.CalculatedVertexSpacing)));
     for (int step = 1; step < steps; ++step) {
       const float t = static_cast<float>(step) / steps;
       line.push_back(glm::mix(key, next, Vec2(t, glm::smoothstep(0.f, 1.f, t))));

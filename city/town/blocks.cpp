@@ -42,14 +42,16 @@ std::vector<Span> FreeSpans(const CityPlan& plan, const Frontage& frontage, Span
 // Each frontage builds the corner at its greatest x and leaves the other to its neighbour.
 void BuildHouses(Site& site, const CityPlan& plan, const Frontage& frontage) {
   const float half = frontage.length / 2, rowEnd = half - HOUSE_DEPTH;
-  for (const auto& [from, to] : FreeSpans(plan, frontage, {-rowEnd, rowEnd}, HOUSE_DEPTH)) BuildRow(site, frontage, from, to);
+  for (const auto& [from, to] : FreeSpans(plan, frontage, {-rowEnd, rowEnd}, HOUSE_DEPTH))
+    BuildRow(site, frontage, from, to);
 
   const Vec2 corner(half - HOUSE_DEPTH / 2, -HOUSE_DEPTH / 2);
   if (IsFree(plan, Box::Around(frontage.ToGround(corner), Vec2(HOUSE_DEPTH)))) {
     const auto space = site.At(InWorld(corner));
     StyleOf(frontage.district).corner(site, site.random.Next(1000));
   } else {
-    for (const auto& [from, to] : FreeSpans(plan, frontage, {rowEnd, half}, HOUSE_DEPTH)) PlantGarden(site, frontage, from, to);
+    for (const auto& [from, to] : FreeSpans(plan, frontage, {rowEnd, half}, HOUSE_DEPTH))
+      PlantGarden(site, frontage, from, to);
   }
 }
 
@@ -101,7 +103,8 @@ void BuildTower(Site& site, District district, const Box& yard) {
 void Fountain(Site& site) {
   const Vec2 basin[] = {{4.2, 0}, {4.3, 0.6}, {3.8, 0.6}, {3.8, 0.3}};
   const Vec2 stem[] = {{0.8, 0}, {0.4, 1.5}, {2, 2.1}, {0.3, 2.1}, {0.25, 3.1}, {1, 3.5}, {0, 3.5}};
-  const Vec2 spray[] = {{2.5, 0.4}, {2.3, 1.5}, {1.9, 2.15}, {1.35, 2.2}, {1.2, 3.2}, {0.9, 3.6}, {0.15, 3.7}, {0.3, 4.7}, {0, 5}};
+  const Vec2 spray[] = {{2.5, 0.4}, {2.3, 1.5},  {1.9, 2.15}, {1.35, 2.2}, {1.2, 3.2},
+                        {0.9, 3.6}, {0.15, 3.7}, {0.3, 4.7},  {0, 5}};
   site.body.Lathe({}, basin, PLASTER, 12);
   site.body.Lathe({}, stem, PLASTER);
   site.skin.Lathe({}, spray, WATER.Mixed(WHITE, 0.62), 10);
@@ -122,7 +125,8 @@ void Pond(Site& site, float radius) {
   site.ground.Disc({0, 0.03, 0}, axis::UP, radius + 0.8f, SAND, 14);
   site.ground.Disc({0, 0.06, 0}, axis::UP, radius, WATER, 14);
   for (int i = 0; i < 9; ++i)
-    site.marks.Disc(DirectionOf(137.f * i) * radius * site.random.Between(0.3, 0.85) + Vec3(0, 0.08, 0), axis::UP, 0.55, LEAF, 6);
+    site.marks.Disc(DirectionOf(137.f * i) * radius * site.random.Between(0.3, 0.85) + Vec3(0, 0.08, 0), axis::UP, 0.55,
+                    LEAF, 6);
 }
 
 // Two paths cross at a fountain; a long park also has a pond and a bandstand. Trees stand wherever room is left.
@@ -153,7 +157,8 @@ void BuildPark(Site& site, const CityPlan& plan, const Box& area) {
     for (const float z : SpreadEvery(size.y - 6, 12)) {
       const Vec2 foot = center + Vec2{x + site.random.Between(-3, 3), z + site.random.Between(-3, 3)};
       const Box room = Box::Around(foot, Vec2(3));
-      if (!IsFree(plan, room.Grown(2)) || std::ranges::any_of(kept, [&](const Box& box) { return box.Overlaps(room); })) continue;
+      if (!IsFree(plan, room.Grown(2)) || std::ranges::any_of(kept, [&](const Box& box) { return box.Overlaps(room); }))
+        continue;
       const Tree kind = site.random.Pick(KINDS);
       Plant(site, kind, InWorld(foot, PAVEMENT_HEIGHT), site.random.Between(1, 1.45));
     }

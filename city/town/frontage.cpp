@@ -19,12 +19,36 @@ constexpr float OPEN_VIEW = 21;
 
 // By `District`.
 const std::array<DistrictStyle, 3> STYLES = {{
-    {Color::Hex(0xE6C3A5), Color::Hex(0xD9AE8E), Color::Hex(0x2A5A4C), LanternPost,
-     {Tree::Flame, Tree::Shade, Tree::Golden}, 24, 0.88, Shophouse, ShophouseCorner, 5.9},
-    {Color::Hex(0xEBE0C8), Color::Hex(0xDDD0B6), NAVY, GlobePost,
-     {Tree::Palm, Tree::Palm, Tree::Palm}, 14, 1, QuayHouse, QuayCorner, 7.4},
-    {Color::Hex(0xDAD9CF), GRASS, Color::Hex(0x7C8996), ArmPost,
-     {Tree::Shade, Tree::Trumpet, Tree::Shade}, 16, 1.1, GardenHouse, GardenCorner, 14},
+    {Color::Hex(0xE6C3A5),
+     Color::Hex(0xD9AE8E),
+     Color::Hex(0x2A5A4C),
+     LanternPost,
+     {Tree::Flame, Tree::Shade, Tree::Golden},
+     24,
+     0.88,
+     Shophouse,
+     ShophouseCorner,
+     5.9},
+    {Color::Hex(0xEBE0C8),
+     Color::Hex(0xDDD0B6),
+     NAVY,
+     GlobePost,
+     {Tree::Palm, Tree::Palm, Tree::Palm},
+     14,
+     1,
+     QuayHouse,
+     QuayCorner,
+     7.4},
+    {Color::Hex(0xDAD9CF),
+     GRASS,
+     Color::Hex(0x7C8996),
+     ArmPost,
+     {Tree::Shade, Tree::Trumpet, Tree::Shade},
+     16,
+     1.1,
+     GardenHouse,
+     GardenCorner,
+     14},
 }};
 
 void KerbPiece(Site& site, Vec3 from, Vec3 to, Vec3 innerFrom, Vec3 innerTo) {
@@ -48,13 +72,16 @@ void KerbExtra(Site& site, District district, float x) {
 const DistrictStyle& StyleOf(District district) { return STYLES[static_cast<int>(district)]; }
 
 District DistrictAt(const CityPlan& plan, Vec2 point) {
-  return std::ranges::min_element(plan.blocks, {}, [&](const CityPlan::Block& block) {
-           return glm::distance(glm::clamp(point, block.area.min, block.area.max), point);
-         })->district;
+  return std::ranges::min_element(plan.blocks, {},
+                                  [&](const CityPlan::Block& block) {
+                                    return glm::distance(glm::clamp(point, block.area.min, block.area.max), point);
+                                  })
+      ->district;
 }
 
 bool IsNearPlace(const CityPlan& plan, Vec2 point, float distance) {
-  return std::ranges::any_of(plan.places, [&](const auto& place) { return glm::distance(place.front, point) < distance; });
+  return std::ranges::any_of(plan.places,
+                             [&](const auto& place) { return glm::distance(place.front, point) < distance; });
 }
 
 Frontage Frontage::Of(const CityPlan::Block& block, Compass side) {
@@ -101,14 +128,17 @@ void FurnishKerb(Site& site, const CityPlan& plan, const Frontage& frontage, flo
   const DistrictStyle& style = StyleOf(frontage.district);
   const std::vector<float> bays = SpreadEvery(to - from - 4, style.treeSpacing);
   const float bay = (to - from - 4) / bays.size();
-  const auto isOpen = [&](float x, float distance) { return IsNearPlace(plan, frontage.ToGround({x, KERB_ROW}), distance); };
+  const auto isOpen = [&](float x, float distance) {
+    return IsNearPlace(plan, frontage.ToGround({x, KERB_ROW}), distance);
+  };
   for (const float offset : bays) {
     const float x = (from + to) / 2 + offset;
     if (!isOpen(x, OPEN_VIEW)) {
       Plant(site, site.random.Pick(style.trees), {x, 0, KERB_ROW}, style.treeScale);
       site.marks.Patch({x, 0.02, KERB_ROW}, {1.3, 0.95}, GRASS.Shaded(0.9));
     }
-    if (const float lampX = x + bay * 0.42f; !isOpen(lampX, 12)) style.lamp(site, {lampX, 0, KERB_ROW + 0.15}, style.lampColor);
+    if (const float lampX = x + bay * 0.42f; !isOpen(lampX, 12))
+      style.lamp(site, {lampX, 0, KERB_ROW + 0.15}, style.lampColor);
     const float extraX = x - bay * 0.28f;
     if (isOpen(extraX, 8)) continue;
     if (!isOpen(extraX, OPEN_VIEW) && site.random.Chance(0.07))

@@ -77,8 +77,8 @@ void Awning(Site& site, Vec3 top, float width, float reach, Color color) {
   const int stripes = static_cast<int>(width / 1.1f) * 2 + 1;
   const float stripe = width / stripes, half = width / 2;
   Cloth(site.props, {{-half, 0, 0}, {-half, -drop, reach}, {half, -drop, reach}, {half, 0, 0}}, color);
-  Cloth(site.props, {{-half, -drop - hem, reach}, {half, -drop - hem, reach}, {half, -drop, reach}, {-half, -drop, reach}},
-        color);
+  Cloth(site.props,
+        {{-half, -drop - hem, reach}, {half, -drop - hem, reach}, {half, -drop, reach}, {-half, -drop, reach}}, color);
   for (const float x : {-half, half})
     Cloth(site.skin, {{x, 0, 0}, {x, -drop, reach}, {x, -drop - hem, reach}, {x, -drop - hem, 0}}, color);
   for (int i = 1; i < stripes; i += 2) {
@@ -115,7 +115,8 @@ void CafeTable(Site& site, Vec3 foot, Color color) {
 
 void Lantern(MeshBuilder& mesh, Vec3 center, float radius, Color color) {
   mesh.Ball(center, {radius, radius * 0.88, radius}, color, 6, 4);
-  mesh.Tube(center - Vec3(0, radius * 1.6, 0), center + Vec3(0, radius * 1.15, 0), radius * 0.12f, radius * 0.36f, GOLD, 3);
+  mesh.Tube(center - Vec3(0, radius * 1.6, 0), center + Vec3(0, radius * 1.15, 0), radius * 0.12f, radius * 0.36f, GOLD,
+            3);
 }
 
 void Stall(Site& site, Vec3 foot, Color color, std::span<const Color> goods) {

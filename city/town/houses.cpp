@@ -63,7 +63,8 @@ void ArcadeDressing(Site& site, float width, const Scheme& scheme) {
            site.random.Chance(0.5) ? scheme.accent : site.random.Pick(BRIGHT));
   } else {
     Ledge(site.skin, {0, SHOP_STOREY - 0.75, 0}, {width - 1.8, 0.7, 0.14}, scheme.accent);
-    for (const float x : Spread(width - 2.6f, 4)) site.trim.Disc({x, SHOP_STOREY - 0.4, 0.16}, axis::FORWARD, 0.2, GOLD, 6);
+    for (const float x : Spread(width - 2.6f, 4))
+      site.trim.Disc({x, SHOP_STOREY - 0.4, 0.16}, axis::FORWARD, 0.2, GOLD, 6);
     for (const float side : BOTH_SIDES) Lantern(site.trim, {side * (width / 2 - 0.75), 2.85, 0.3}, 0.27, RED);
   }
   if (site.random.Chance(0.6)) PottedPlant(site, {site.random.Pick(BOTH_SIDES) * (width / 2 - 0.85), 0, -0.1});
@@ -130,9 +131,11 @@ void QuayFront(Site& site, float width, int upperStoreys, const Scheme& scheme) 
     Awning(site, {0, SHOP_STOREY - 0.25, 0}, width - 1.2f, 1.5, site.random.Pick(std::array{NAVY, RED, TEAL, BLUE}));
   for (int storey = 0; storey < upperStoreys; ++storey) {
     const WindowStyle style{.size = {1.15, 1.7}, .flowers = MaybeFlowers(site)};
-    for (const float x : SpreadEvery(width - 0.9f, 2.2)) Window(site, {x, SHOP_STOREY + STOREY * storey + 0.8, 0}, style);
+    for (const float x : SpreadEvery(width - 0.9f, 2.2))
+      Window(site, {x, SHOP_STOREY + STOREY * storey + 0.8, 0}, style);
   }
-  if (site.random.Chance(0.5)) site.trim.Cylinder({width / 2 - 0.5, 0, 0.3}, {width / 2 - 0.5, 0.85, 0.3}, 0.3, 0.3, WOOD, 7);
+  if (site.random.Chance(0.5))
+    site.trim.Cylinder({width / 2 - 0.5, 0, 0.3}, {width / 2 - 0.5, 0.85, 0.3}, 0.3, 0.3, WOOD, 7);
 }
 
 void Porthole(Site& site, Vec3 center) {
@@ -143,7 +146,8 @@ void Porthole(Site& site, Vec3 center) {
 void SteppedGable(Site& site, float width, float height, float rise, Color color) {
   constexpr int STEPS = 4;
   for (int i = 0; i < STEPS; ++i) {
-    const Vec3 foot(0, height + (rise + 0.6f) * i / STEPS, -0.2), size(width * (STEPS - i) / STEPS, (rise + 0.6f) / STEPS, 0.4);
+    const Vec3 foot(0, height + (rise + 0.6f) * i / STEPS, -0.2),
+        size(width * (STEPS - i) / STEPS, (rise + 0.6f) / STEPS, 0.4);
     site.body.Slab(foot, size, color, face::SIDES);
     site.skin.Slab(foot + Vec3(0, size.y - 0.06, 0), {size.x + 0.16, 0.16, 0.56}, PLASTER, face::ALL);
   }
@@ -161,7 +165,8 @@ void FrontGarden(Site& site, float width, float depth) {
 void Villa(Site& site, Vec3 center, Vec2 size, const Scheme& scheme) {
   const float height = 2 * STOREY;
   Walls(site, center, {size.x, height, size.y}, scheme.wall);
-  HipRoof(site, center + Vec3(0, height, 0), {size.x + 0.6, 3, size.y + 0.6}, TERRACOTTA.Shaded(site.random.Between(0.85, 1.05)));
+  HipRoof(site, center + Vec3(0, height, 0), {size.x + 0.6, 3, size.y + 0.6},
+          TERRACOTTA.Shaded(site.random.Between(0.85, 1.05)));
   const std::optional<Color> flowers = MaybeFlowers(site);
   OnEachWall(site, center, size, [&](float width) {
     site.skin.Pane({0, STOREY - 0.15, 0.03}, {width, 0.3}, scheme.accent);
@@ -238,7 +243,8 @@ void QuayHouse(Site& site, float width, int number) {
   {
     const float setBack = stepped ? 0.4 : 0;
     const auto ridgeToStreet = site.At({0, height, -(HOUSE_DEPTH + setBack) / 2}, 90);
-    GableRoof(site, {}, {HOUSE_DEPTH - setBack, rise, width - 1.2}, SLATE.Shaded(site.random.Between(0.9, 1.1)), scheme.wall);
+    GableRoof(site, {}, {HOUSE_DEPTH - setBack, rise, width - 1.2}, SLATE.Shaded(site.random.Between(0.9, 1.1)),
+              scheme.wall);
   }
   if (stepped) {
     SteppedGable(site, width, height, rise, scheme.wall);
@@ -301,7 +307,8 @@ void ApartmentBlock(Site& site, Vec2 size, int storeys) {
   site.body.Slab({size.x * 0.15, height, 0}, {size.x * 0.3, 3.4, size.y * 0.5}, wall);
   OnEachWall(site, {}, size, [&](float width) {
     for (int storey = 1; storey < storeys; ++storey)
-      site.skin.Pane({0, FLOOR * storey + 1.1, 0.1}, {width - 1.6, 1.35}, GLASS.Mixed(GLINT, 0.25), GLASS.Mixed(GLINT, 0.6));
+      site.skin.Pane({0, FLOOR * storey + 1.1, 0.1}, {width - 1.6, 1.35}, GLASS.Mixed(GLINT, 0.25),
+                     GLASS.Mixed(GLINT, 0.6));
     const int bays = std::max(2, static_cast<int>(width / 3));
     for (int pier = 1; pier < bays; ++pier) {
       const float x = (width - 1.6f) * (static_cast<float>(pier) / bays - 0.5f);
@@ -319,7 +326,8 @@ void OfficeTower(Site& site, Vec2 size, int storeys) {
   const float height = FLOOR * storeys;
   OnEachWall(site, {}, size, [&](float width) {
     site.body.Pane({}, {width, height}, glass.Shaded(0.8), glass.Mixed(WHITE, 0.4));
-    for (int storey = 1; storey <= storeys; ++storey) site.skin.Pane({0, FLOOR * storey - 0.7, 0.15}, {width, 0.7}, PLASTER);
+    for (int storey = 1; storey <= storeys; ++storey)
+      site.skin.Pane({0, FLOOR * storey - 0.7, 0.15}, {width, 0.7}, PLASTER);
     site.skin.Slab({width / 2, 0, 0}, {1, height, 1}, PLASTER, face::SIDES);
   });
   site.body.Slab({0, height, 0}, {size.x + 1, 0.8, size.y + 1}, PLASTER, face::ALL);

@@ -121,7 +121,8 @@ void GableRoof(Site& site, Vec3 foot, Vec3 size, Color tiles, Color gable) {
     const auto space = site.At(foot, heading);
     const Vec3 a(-half.x, board, edge), b(half.x, board, edge), c(half.x, size.y, 0), d(-half.x, size.y, 0);
     site.body.Quad(a, b, c, d, tiles);
-    site.body.Polygon(std::array{Vec3(half.x, 0, edge), Vec3(half.x, 0, -edge), Vec3(half.x, board, -edge), c, b}, gable);
+    site.body.Polygon(std::array{Vec3(half.x, 0, edge), Vec3(half.x, 0, -edge), Vec3(half.x, board, -edge), c, b},
+                      gable);
     site.skin.Slab({0, 0, edge - EAVES / 2}, {size.x, board, EAVES}, tiles.Shaded(0.85), face::FRONT | face::BOTTOM);
     if (heading == 0) Tiles(site, a, b, c, d, tiles);
   }

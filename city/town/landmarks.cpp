@@ -61,7 +61,8 @@ void Crown(const Plot& plot, Vec3 foot, float scale = 1) {
 
 void Column(Site& site, Vec3 foot, float height, Color color) {
   site.props.Tube(foot, foot + Vec3(0, height, 0), 0.28, 0.24, color, 8);
-  for (const float level : {0.f, height - 0.3f}) site.trim.Slab(foot + Vec3(0, level, 0), {0.7, 0.3, 0.7}, PLASTER, face::ALL);
+  for (const float level : {0.f, height - 0.3f})
+    site.trim.Slab(foot + Vec3(0, level, 0), {0.7, 0.3, 0.7}, PLASTER, face::ALL);
 }
 
 void SideWindows(const Plot& plot, Vec3 center, Vec2 size, float sill) {
@@ -139,7 +140,8 @@ void TeaHouse(const Plot& plot) {
   for (const float side : BOTH_SIDES) {
     for (const float x : {1.9f, 5.1f, 8.3f}) Column(site, {side * x, 0, -0.4}, 3.8, plot.accent);
     ShopWindow(site, {side * 4.6, 0.9, -1.5}, {4.2, 2}, plot.accent);
-    for (const float x : {2.6f, 4.5f}) Window(site, {side * x, 5.7, -2.5}, {.size = {0.9, 1.3}, .shutters = plot.accent});
+    for (const float x : {2.6f, 4.5f})
+      Window(site, {side * x, 5.7, -2.5}, {.size = {0.9, 1.3}, .shutters = plot.accent});
   }
   Door(site, {0, 0, -1.5}, {2.4, 3.2}, plot.accent);
   Roundel(plot, {0, 5.1, 0.7}, 1.35);
@@ -275,7 +277,8 @@ void Barbecues(const Plot& plot) {
     plot.site.props.Slab(spot, {1.8, 0.85, 1}, TERRACOTTA);
     plot.site.trim.Slab(spot + Vec3(0, 0.85, 0), {1.9, 0.08, 1.1}, IRON);
     for (const float x : Spread(1.4, 3))
-      plot.site.trim.Tube(spot + Vec3(x, 0.9, 0), spot + Vec3(x, 1.55 - std::abs(x) / 2, 0), 0.22, 0, x == 0 ? YELLOW : ORANGE);
+      plot.site.trim.Tube(spot + Vec3(x, 0.9, 0), spot + Vec3(x, 1.55 - std::abs(x) / 2, 0), 0.22, 0,
+                          x == 0 ? YELLOW : ORANGE);
   });
 }
 

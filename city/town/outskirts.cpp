@@ -33,8 +33,9 @@ std::optional<Edge> EdgeBeside(const CityPlan& plan, const CityPlan::Block& bloc
   const float beyond = inner.length / 2 + acrossStreet + 1;
   const bool cornerLeft = isOutside({-beyond, 0}), cornerRight = isOutside({beyond, 0});
   const float left = cornerLeft ? acrossStreet : BUILDING_LINE, right = cornerRight ? acrossStreet : BUILDING_LINE;
-  return Edge{{inner.ToGround({(right - left) / 2, acrossStreet}), Opposite(side), inner.length + left + right, block.district},
-              {cornerRight, cornerLeft}};
+  return Edge{
+      {inner.ToGround({(right - left) / 2, acrossStreet}), Opposite(side), inner.length + left + right, block.district},
+      {cornerRight, cornerLeft}};
 }
 
 void Boat(Site& site, Vec3 where, float heading, bool hasSail) {
@@ -57,7 +58,8 @@ void Lighthouse(Site& site, Vec3 foot) {
   site.body.Ball({}, {11, 3, 9}, STONE.Shaded(0.8), 7, 4);
   constexpr int BANDS = 5;
   for (int i = 0; i < BANDS; ++i)
-    site.body.Tube({0, 2 + 3.6 * i, 0}, {0, 5.6 + 3.6 * i, 0}, 3 - 0.25f * i, 2.75f - 0.25f * i, i % 2 ? RED : PLASTER, 10);
+    site.body.Tube({0, 2 + 3.6 * i, 0}, {0, 5.6 + 3.6 * i, 0}, 3 - 0.25f * i, 2.75f - 0.25f * i, i % 2 ? RED : PLASTER,
+                   10);
   site.body.Cylinder({0, 20, 0}, {0, 20.6, 0}, 2.6, 2.6, IRON, 10);
   site.body.Tube({0, 20.6, 0}, {0, 22.8, 0}, 1.4, 1.4, YELLOW, 8);
   site.body.Cylinder({0, 22.8, 0}, {0, 25, 0}, 2.1, 0, RED);
@@ -95,7 +97,8 @@ void BuildLand(Site& site, const Edge& edge, Vec2 reach) {
   site.ground.Block({reach.x, SEA_LEVEL, -HORIZON}, {reach.y, 0, 0}, GRASS, face::TOP | face::LEFT | face::RIGHT);
   for (const float row : {19.f, 30.f})
     for (const float x : SpreadEvery(length + 10, 11))
-      DistantTree(site, {x + site.random.Between(-3, 3), 0, -row - site.random.Between(0, 6)}, site.random.Between(1.2, 1.9));
+      DistantTree(site, {x + site.random.Between(-3, 3), 0, -row - site.random.Between(0, 6)},
+                  site.random.Between(1.2, 1.9));
   for (const float x : SpreadEvery(length, 48)) {
     const auto plot = site.At({x, 0, -site.random.Between(52, 90)});
     ApartmentBlock(site, {site.random.Between(22, 32), 12}, site.random.Range(9, 19));

@@ -31,7 +31,8 @@ void Steam(MeshBuilder& mesh, Vec3 from) {
 
 void SteamedBun(MeshBuilder& mesh) {
   Spin(mesh, {}, STRAW, {{0, 0}, {3, 0}, {3.1, 2}, {2.8, 2}, {0, 1.8}});
-  for (const float height : {0.15f, 1.35f}) Spin(mesh, {0, height, 0}, WOOD, {{3, 0}, {3.2, 0}, {3.2, 0.35}, {3, 0.35}});
+  for (const float height : {0.15f, 1.35f})
+    Spin(mesh, {0, height, 0}, WOOD, {{3, 0}, {3.2, 0}, {3.2, 0.35}, {3, 0.35}});
   Spin(mesh, {0, 1.8, 0}, WHITE, {{2.2, 0}, {2.6, 0.9}, {2.3, 2}, {1.3, 3}, {0.4, 3.5}, {0, 3.6}});
   Globe(mesh, {0, 5.5, 0}, Vec3(0.45), RED);
 }
@@ -82,7 +83,8 @@ void Flower(MeshBuilder& mesh) {
     mesh.Ball({}, {1.5, 0.6, 0.45}, LEAF);
   }
   const auto head = mesh.At({0, 5.2, 0}, Turn(0, -10));
-  for (int i = 0; i < 6; ++i) Globe(mesh, Turn(0, 0, 60.f * i) * Vec3(0, 1.6, 0), {1.05, 1.05, 0.6}, ROSE.Mixed(PINK, 0.4));
+  for (int i = 0; i < 6; ++i)
+    Globe(mesh, Turn(0, 0, 60.f * i) * Vec3(0, 1.6, 0), {1.05, 1.05, 0.6}, ROSE.Mixed(PINK, 0.4));
   Globe(mesh, {}, {1, 1, 0.9}, YELLOW);
 }
 
@@ -107,14 +109,17 @@ void Pineapple(MeshBuilder& mesh) {
   }
   const Vec3 crown = center + Vec3(0, 2.2, 0);
   mesh.Tube(crown, crown + Vec3(0, 3, 0), 0.6, 0, GREEN, 4);
-  for (int i = 0; i < 6; ++i) mesh.Tube(crown, crown + DirectionOf(60.f * i) * 1.5f + Vec3(0, 1.9, 0), 0.5, 0, GREEN, 4);
+  for (int i = 0; i < 6; ++i)
+    mesh.Tube(crown, crown + DirectionOf(60.f * i) * 1.5f + Vec3(0, 1.9, 0), 0.5, 0, GREEN, 4);
 
   const auto slice = mesh.At({1.7, 2.7, 1}, Turn(0, 0, 15));
   for (const auto& [radius, color] : {std::pair{2.6f, GREEN}, {2.3f, CREAM}, {2.1f, Color::Hex(0xF0555A)}}) {
     const float side = radius * 0.87f, low = radius / 2, top = (2.6f - radius) / 10;
-    CutOut(mesh, 1 + top * 4, color, {{-radius, top}, {-side, -low}, {-low, -side}, {0, -radius}, {low, -side}, {side, -low}, {radius, top}});
+    CutOut(mesh, 1 + top * 4, color,
+           {{-radius, top}, {-side, -low}, {-low, -side}, {0, -radius}, {low, -side}, {side, -low}, {radius, top}});
   }
-  for (const float angle : Spread(150, 5)) mesh.Ball(Turn(0, 0, angle) * Vec3(0, -1.3, 0), {0.13, 0.18, 0.72}, IRON, 4, 3);
+  for (const float angle : Spread(150, 5))
+    mesh.Ball(Turn(0, 0, angle) * Vec3(0, -1.3, 0), {0.13, 0.18, 0.72}, IRON, 4, 3);
 }
 
 void Dress(MeshBuilder& mesh) {

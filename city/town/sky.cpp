@@ -58,7 +58,8 @@ void Hills(MeshBuilder& mesh, float height, float phase, Color color) {
   constexpr float FROM = -150, TO = 70, STEP = 2.5;
   const auto crest = [&](float heading) {
     const float fade = std::sqrt(std::max(0.f, std::sin(glm::radians(180 * (heading - FROM) / (TO - FROM)))));
-    return height * fade * (0.68f + 0.22f * std::sin(heading * 0.11f + phase) + 0.1f * std::sin(heading * 0.29f - phase));
+    return height * fade *
+           (0.68f + 0.22f * std::sin(heading * 0.11f + phase) + 0.1f * std::sin(heading * 0.29f - phase));
   };
   for (float heading = FROM; heading < TO; heading += STEP)
     mesh.Quad(Toward(heading + STEP, 0), Toward(heading, 0), Toward(heading, crest(heading)),
@@ -71,8 +72,10 @@ void BuildSky(Node& parent) {
   MeshBuilder mesh;
   Random random(WEATHER);
   Dome(mesh);
-  for (const float heading : Spread(360, 13)) Cloud(mesh, random, heading + random.Between(-8, 8), random.Between(5, 10));
-  for (const float heading : Spread(360, 10)) Cloud(mesh, random, heading + random.Between(-8, 8), random.Between(14, 26));
+  for (const float heading : Spread(360, 13))
+    Cloud(mesh, random, heading + random.Between(-8, 8), random.Between(5, 10));
+  for (const float heading : Spread(360, 10))
+    Cloud(mesh, random, heading + random.Between(-8, 8), random.Between(14, 26));
   Hills(mesh, 7.5, 0, Color::Hex(0xABD0DC));
   Hills(mesh, 4.6, 2, Color::Hex(0x9FCBC0));
   AddMesh(parent, "Sky", mesh.Build(), {}, {.surface = Surface::Sky}).node().Add<Environment>(AIR);

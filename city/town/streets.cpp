@@ -38,7 +38,8 @@ void BicycleSymbol(MeshBuilder& mesh, Vec3 center, float heading) {
 void PaintLanes(Site& site, float length) {
   const float marked = length - 2 * CROSSING_ROOM;
   for (const float side : BOTH_SIDES) {
-    site.ground.Patch({side * (CYCLE_LANE_EDGE + KERB) / 2, FIRST_COAT, 0}, {KERB - CYCLE_LANE_EDGE, marked}, CYCLE_PAINT);
+    site.ground.Patch({side * (CYCLE_LANE_EDGE + KERB) / 2, FIRST_COAT, 0}, {KERB - CYCLE_LANE_EDGE, marked},
+                      CYCLE_PAINT);
     site.marks.Patch({side * CYCLE_LANE_EDGE, SECOND_COAT, 0}, {0.16, marked}, LINE);
     for (const float z : Spread(marked, 2)) BicycleSymbol(site.marks, {side * CYCLE_LANE, 0, z}, z < 0 ? 0 : 180);
   }
@@ -57,8 +58,8 @@ void HangGarlands(Site& site, const CityPlan& plan, const CityPlan::Street& stre
   if (district == District::Gardens || !site.random.Chance(0.7)) return;
   for (const float z : Spread(street.Length(), 3)) {
     if (IsNearPlace(plan, middle + along * z, BUILDING_LINE + 16)) continue;
-    HangGarland(site, district == District::OldTown ? Garland::Lanterns : Garland::Pennants, {0, PAVEMENT_HEIGHT, z + 2},
-                2 * KERB + 0.8f);
+    HangGarland(site, district == District::OldTown ? Garland::Lanterns : Garland::Pennants,
+                {0, PAVEMENT_HEIGHT, z + 2}, 2 * KERB + 0.8f);
   }
 }
 

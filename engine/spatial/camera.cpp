@@ -68,7 +68,8 @@ class Survey {
       const float order = options.surface == Surface::Picture ? -DepthOf(bounds.Center()) : distance;
       frame.items.push_back({mesh, toWorld, options.surface, order, options.material});
     }
-    if (distance < options.shadowRange) casters.push_back({{mesh, toWorld, Surface::Shadow, distance}, options.shadowHeight});
+    if (distance < options.shadowRange)
+      casters.push_back({{mesh, toWorld, Surface::Shadow, distance}, options.shadowHeight});
   }
 
   MeshFrame& frame;
@@ -101,7 +102,6 @@ MeshFrame Camera::See() const {
   Survey survey(frame, transform().Position());
   survey.Visit(node().scene().root(), Mat4(1));
   survey.CastShadows();
-  std::ranges::sort(frame.items, {},
-                    [](const MeshFrame::Item& item) { return std::pair(item.surface, item.order); });
+  std::ranges::sort(frame.items, {}, [](const MeshFrame::Item& item) { return std::pair(item.surface, item.order); });
   return frame;
 }

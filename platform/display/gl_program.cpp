@@ -40,3 +40,10 @@ GlProgram::~GlProgram() { glDeleteProgram(id); }
 void GlProgram::Use() const { glUseProgram(id); }
 
 int GlProgram::Uniform(const char* name) const { return glGetUniformLocation(id, name); }
+
+void DescribeAttribute(unsigned location, int count, unsigned type, int stride, size_t offset) {
+  glEnableVertexAttribArray(location);
+  // OpenGL takes an offset into the buffer as a pointer.
+  glVertexAttribPointer(location, count, type, type != GL_FLOAT, stride,
+                        reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr)
+}

@@ -31,13 +31,6 @@ in vec4 tint;
 out vec4 result;
 void main() { result = texture(picture, texel) * tint; })";
 
-void DescribeAttribute(GLuint location, GLint count, GLenum type, size_t offset) {
-  glEnableVertexAttribArray(location);
-  // OpenGL takes an offset into the buffer as a pointer.
-  glVertexAttribPointer(location, count, type, type == GL_UNSIGNED_BYTE, sizeof(Gpu::Vertex),
-                        reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr)
-}
-
 }  // namespace
 
 Texture::Texture(const Bitmap& bitmap) : size(bitmap.size), opaque(bitmap.IsOpaque()) {
@@ -62,9 +55,9 @@ Gpu::Gpu() : flat(VERTEX_SHADER, FLAT_SHADER), textured(VERTEX_SHADER, TEXTURED_
   glGenBuffers(1, &buffer);
   glBindVertexArray(vertexArray);
   glBindBuffer(GL_ARRAY_BUFFER, buffer);
-  DescribeAttribute(0, 2, GL_FLOAT, offsetof(Vertex, position));
-  DescribeAttribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
-  DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+  DescribeAttribute(0, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
+  DescribeAttribute(1, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
+  DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
   glGenSamplers(1, &nearestSampler);
   for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
     glSamplerParameteri(nearestSampler, filter, GL_NEAREST);

@@ -1,7 +1,6 @@
 #include "platform/display/mesh_pass.h"
 
 #include <GLES3/gl3.h>
-
 #include <glm/gtc/type_ptr.hpp>
 
 namespace {

@@ -8,7 +8,7 @@
 namespace {
 
 constexpr glm::ivec2 MIN_SIZE{640, 400};
-constexpr int DEPTH_BITS = 24;
+constexpr int DEPTH_BITS = 24, STENCIL_BITS = 8;
 
 constexpr std::pair<SDL_Keycode, Key> NAMED_KEYS[] = {
     {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete},  {SDLK_TAB, Key::Tab},
@@ -75,6 +75,7 @@ Result<std::unique_ptr<Window>> Window::Open(const Options& options) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
   for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, DEPTH_BITS);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, STENCIL_BITS);
   native.window =
       SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.size.x,
                        options.size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

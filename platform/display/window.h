@@ -1,4 +1,4 @@
-// The app's window, with its OpenGL ES 3.0 context (colour and depth) and its input.
+// The app's window, with its OpenGL ES 3.0 context (colour, depth and stencil) and its input.
 #pragma once
 
 #include <memory>
