@@ -1,0 +1,25 @@
+// Shows its node, and lets it take touches, only while a device is connected; or, reversed, only while it is not.
+#pragma once
+
+#include "devices/managers/mgs_manager.h"
+#include "devices/managers/qhx_manager.h"
+#include "engine/widgets/groups.h"
+
+template <class Manager>
+class EnableOnlyOnConnected final : public Component {
+ public:
+  explicit EnableOnlyOnConnected(bool reverseCondition = false) : reverseCondition(reverseCondition) {}
+
+ private:
+  void Update() override {
+    const bool shown = (Manager::instance && Manager::instance->IsConnected()) != reverseCondition;
+    auto& group = node().template GetOrAdd<OpacityGroup>();
+    group.alpha = shown ? 1 : 0;
+    group.interactable = group.blocksPointer = shown;
+  }
+
+  const bool reverseCondition;
+};
+
+using EnableOnlyOnVudoziderConnected = EnableOnlyOnConnected<QHX_Manager>;
+using EnableOnlyOnMageneConnected = EnableOnlyOnConnected<MGS_Manager>;
