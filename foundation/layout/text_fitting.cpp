@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/ui/layout.h"
 #include "platform/strings.h"
 
 void DynamicTextSize::OnCreate() {
@@ -39,6 +40,7 @@ void FollowChildSize::UpdateSize() {
 }
 
 void FollowChildSize::Fit() {
+  LayOutNow(node());
   Rect& rect = node().rect;
   rect.size = child.node().Size() + Vec2(xExtraSpace, yExtraSpace);
   if (setOrigSizeAsMin) rect.size = glm::max(rect.size, origSize);
