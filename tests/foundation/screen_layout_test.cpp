@@ -41,7 +41,8 @@ TEST_F(ScreenLayout, EachBoundaryBelongsToTheWiderClassAndATinyWindowKeepsItsOwn
 TEST_F(ScreenLayout, OnlyAStretchedRectangleTakesTheInsetsOfItsClass) {
   root.Add<ScreenLayoutManager>();
   panel.Add<ScreenLayoutUI>(ScreenLayoutUI::RectSettings{
-      {{.size = {200, 50}, .left = 9}, {.size = {0, 50}, .anchorMin = {0, 0}, .anchorMax = {1, 0}, .left = 30, .right = 50}}});
+      {{.size = {200, 50}, .left = 9},
+       {.size = {0, 50}, .anchorMin = {0, 0}, .anchorMax = {1, 0}, .left = 30, .right = 50}}});
   Step();
   EXPECT_EQ(panel.Size(), Vec2(1200, 50));
   Resize({1000, 800});
@@ -64,7 +65,8 @@ TEST_F(ScreenLayout, TheWindowsShapeHidesRescalesAndPlaces) {
     bool shown;
     float width, x;
   };
-  for (const Case& c : {Case{{1920, 1200}, true, 100, 0}, {{1920, 1080}, false, 100, 0}, {{2400, 1080}, false, 50, 2}}) {
+  for (const Case& c :
+       {Case{{1920, 1200}, true, 100, 0}, {{1920, 1080}, false, 100, 0}, {{2400, 1080}, false, 50, 2}}) {
     Resize(c.window);
     Node& node = panel.AddChild("Node", Rect::Sized(100, 100));
     node.Add<RescaleOnMobile>(0.5f);
