@@ -55,11 +55,11 @@ struct Atmosphere {
   Vec3 towardSun = glm::normalize(Vec3(0.42f, 0.78f, -0.46f));
   // What the sun adds to a face that looks straight at it, and what the sky and the ground add to one that looks at
   // them.
-  Color sunlight{0.36f, 0.32f, 0.22f};
-  Color skylight{0.77f, 0.79f, 0.85f};
-  Color groundLight{0.74f, 0.69f, 0.67f};
+  Color sunlight{0.25f, 0.21f, 0.14f};
+  Color skylight{0.82f, 0.85f, 0.89f};
+  Color groundLight{0.87f, 0.85f, 0.82f};
   // The ground's colour is multiplied by this in a shadow.
-  Color shade{0.70f, 0.73f, 0.83f};
+  Color shade{0.74f, 0.77f, 0.85f};
   Color haze = Color::Hex(0xDDEEF2);
   // The haze begins at this depth and hides everything at the camera's far plane.
   float hazeStart = 25;

@@ -15,6 +15,9 @@ using StreetSection::PAVEMENT_HEIGHT;
 // Tall buildings keep their windows as far as they are seen.
 constexpr float TOWER_REACH = 2;
 
+// A plot nearer than this to a corner house may leave no room for another in between.
+constexpr float LEAST_ROW = 6;
+
 using Span = std::pair<float, float>;
 
 bool IsFree(const CityPlan& plan, const Box& area) {
@@ -43,12 +46,16 @@ std::vector<Span> FreeSpans(const CityPlan& plan, const Frontage& frontage, Span
 void BuildHouses(Site& site, const CityPlan& plan, const Frontage& frontage) {
   const float half = frontage.length / 2, rowEnd = half - HOUSE_DEPTH;
   for (const auto& [from, to] : FreeSpans(plan, frontage, {-rowEnd, rowEnd}, HOUSE_DEPTH))
-    BuildRow(site, frontage, from, to);
+    BuildRow(site, frontage, from, to, {from > -rowEnd, to < rowEnd});
 
   const Vec2 corner(half - HOUSE_DEPTH / 2, -HOUSE_DEPTH / 2);
   if (IsFree(plan, Box::Around(frontage.ToGround(corner), Vec2(HOUSE_DEPTH)))) {
     const auto space = site.At(InWorld(corner));
-    StyleOf(frontage.district).corner(site, site.random.Next(1000));
+    const auto isOpen = [&](Vec2 toward) {
+      return !IsFree(
+          plan, Box::Around(frontage.ToGround(corner + toward * (HOUSE_DEPTH / 2 + LEAST_ROW)), Vec2(HOUSE_DEPTH)));
+    };
+    StyleOf(frontage.district).corner(site, {HOUSE_DEPTH, site.random.Next(1000), {isOpen({-1, 0}), isOpen({0, -1})}});
   } else {
     for (const auto& [from, to] : FreeSpans(plan, frontage, {rowEnd, half}, HOUSE_DEPTH))
       PlantGarden(site, frontage, from, to);
@@ -85,6 +92,13 @@ Box Courtyard(const CityPlan& plan, const CityPlan::Block& block) {
     }
   }
   return yard;
+}
+
+// Tall trees, which hide the backs of the houses from the landmarks' forecourts.
+void PlantGrove(Site& site, const Box& yard) {
+  for (const float x : Spread(yard.Size().x + 4, 3))
+    for (const float z : SpreadEvery(yard.Size().y, 12))
+      DistantTree(site, InWorld(yard.Center() + Vec2(x, z), PAVEMENT_HEIGHT), site.random.Between(1.15, 1.5));
 }
 
 void BuildTower(Site& site, District district, const Box& yard) {
@@ -183,8 +197,12 @@ void BuildBlock(Node& parent, const CityPlan& plan, const CityPlan::Block& block
   Site inside(parent, block.isPark ? "Park" : "Courtyard", block.area.Center(), block.isPark ? 1 : TOWER_REACH);
   inside.ground.Patch(InWorld(block.area.Center(), PAVEMENT_HEIGHT), block.area.Size(),
                       block.isPark ? GRASS : StyleOf(block.district).yard);
+  // Many of the landmarks are to stand against the sky.
+  const bool staysLow = !IsFree(plan, block.area) && inside.random.Chance(0.55);
   if (block.isPark)
     BuildPark(inside, plan, block.area);
+  else if (staysLow)
+    PlantGrove(inside, Courtyard(plan, block));
   else
     BuildTower(inside, block.district, Courtyard(plan, block));
   inside.Finish();

@@ -161,14 +161,17 @@ void PlantGarden(Site& site, const Frontage& frontage, float from, float to) {
   }
 }
 
-void BuildRow(Site& site, const Frontage& frontage, float from, float to) {
+void BuildRow(Site& site, const Frontage& frontage, float from, float to, std::array<bool, 2> isOpen) {
   const DistrictStyle& style = StyleOf(frontage.district);
   if (to - from < style.houseWidth * 1.6f) return PlantGarden(site, frontage, from, to);
   const std::vector<float> middles = SpreadEvery(to - from, style.houseWidth);
   int number = site.random.Next(1000);
   for (const float x : middles) {
     const auto plot = site.At({(from + to) / 2 + x, 0, 0});
-    style.house(site, (to - from) / middles.size(), number += site.random.Range(1, 3));
+    number += site.random.Range(1, 3);
+    style.house(
+        site,
+        {(to - from) / middles.size(), number, {isOpen[0] && x == middles.front(), isOpen[1] && x == middles.back()}});
   }
 }
 

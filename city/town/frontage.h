@@ -3,6 +3,7 @@
 #pragma once
 
 #include "city/plan/city_plan.h"
+#include "city/town/houses.h"
 #include "city/town/plants.h"
 
 namespace town {
@@ -12,8 +13,8 @@ struct DistrictStyle {
   void (*lamp)(Site&, Vec3 foot, Color);
   std::array<Tree, 3> trees;
   float treeSpacing, treeScale;
-  void (*house)(Site&, float width, int number);
-  void (*corner)(Site&, int number);
+  void (*house)(Site&, const Lot&);
+  void (*corner)(Site&, const Lot&);
   float houseWidth;
 };
 
@@ -42,8 +43,8 @@ struct Frontage {
 void LayPavement(Site& site, const Frontage& frontage, float from, float to);
 // Trees, lamps and seats along the kerb. They leave the view of the landmarks open.
 void FurnishKerb(Site& site, const CityPlan& plan, const Frontage& frontage, float from, float to);
-// Houses, or a garden where there is no room for one.
-void BuildRow(Site& site, const Frontage& frontage, float from, float to);
+// Houses, or a garden where there is no room for them. `isOpen` tells at which ends the row has no neighbour.
+void BuildRow(Site& site, const Frontage& frontage, float from, float to, std::array<bool, 2> isOpen);
 // A green as deep as a house.
 void PlantGarden(Site& site, const Frontage& frontage, float from, float to);
 

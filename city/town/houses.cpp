@@ -1,5 +1,6 @@
 #include "city/town/houses.h"
 
+#include "city/plan/city_plan.h"
 #include "city/town/furniture.h"
 #include "city/town/joinery.h"
 #include "city/town/paints.h"
@@ -75,11 +76,11 @@ void ShophouseFront(Site& site, float width, int upperStoreys, const Scheme& sch
   const float height = HeightOf(upperStoreys);
   for (const float side : BOTH_SIDES) {
     const float x = side * (width / 2 - 0.2f);
-    site.skin.Slab({x, 0, -0.14}, {0.4, height, 0.56}, PLASTER.Mixed(scheme.wall, 0.25), face::SIDES);
-    site.trim.Slab({x, 0, -0.14}, {0.48, 0.7, 0.66}, scheme.accent.Mixed(scheme.wall, 0.45));
+    site.skin.Slab({x, 0, -0.14}, {0.44, height, 0.56}, PLASTER.Mixed(scheme.wall, 0.25), face::SIDES);
+    site.trim.Slab({x, 0, -0.14}, {0.52, 0.7, 0.66}, scheme.accent.Mixed(scheme.wall, 0.45));
   }
-  Ledge(site.skin, {0, SHOP_STOREY - 0.05, 0}, {width, 0.24, 0.26}, PLASTER);
-  Ledge(site.trim, {0, height - 0.28, 0}, {width, 0.28, 0.28}, PLASTER);
+  Ledge(site.skin, {0, SHOP_STOREY - 0.05, 0}, {width + 0.1, 0.24, 0.26}, PLASTER);
+  Ledge(site.trim, {0, height - 0.28, 0}, {width + 0.1, 0.28, 0.28}, PLASTER);
 
   const int windows = site.random.Range(2, 4);
   WindowStyle style{.size = {windows == 2 ? 1.0 : 0.74, 1.6}, .shutters = scheme.accent};
@@ -100,28 +101,42 @@ void ShophouseFront(Site& site, float width, int upperStoreys, const Scheme& sch
 // The upper floors, and under them the shop, which stands back by `recess` in x and z.
 void ShophouseWalls(Site& site, Vec3 center, Vec2 size, Vec2 recess, float height, Color color) {
   Walls(site, center + Vec3(0, SHOP_STOREY, 0), {size.x, height - SHOP_STOREY, size.y}, color);
-  Walls(site, center - Vec3(recess.x, 0, recess.y) / 2.f, {size.x - recess.x, SHOP_STOREY, size.y - recess.y},
-        color.Shaded(0.86));
+  Walls(site, center - InWorld(recess) / 2.f, {size.x - recess.x, SHOP_STOREY, size.y - recess.y}, color.Shaded(0.88));
+  site.Occlude(center - InWorld(recess) / 2.f, InWorld(size - recess, height));
   site.skin.Slab(center + Vec3(0, SHOP_STOREY, 0), {size.x, 0, size.y}, color.Shaded(0.8), face::BOTTOM);
 }
 
-// Plain windows for the end walls, which show wherever a row has a gap or a lower neighbour.
-void EndWindows(Site& site, float width, int upperStoreys, const Scheme& scheme) {
+// A wall that shows where a row has a gap or a lower neighbour. It is `HOUSE_DEPTH` wide.
+void EndWall(Site& site, Vec3 foot, float heading, int upperStoreys, const Scheme& scheme) {
+  const auto wall = site.At(foot, heading);
+  for (int storey = 0; storey <= upperStoreys; ++storey) {
+    const float floor = storey == 0 ? 0.2f : SHOP_STOREY + STOREY * (storey - 1);
+    if (storey > 0) site.skin.Pane({0, floor - 0.05, 0.03}, {HOUSE_DEPTH, 0.24}, PLASTER);
+    for (const float x : Spread(HOUSE_DEPTH - 2, 3))
+      Window(site, {x, floor + 0.95, 0}, {.size = {1, 1.6}, .shutters = scheme.accent});
+  }
+}
+
+void EndWalls(Site& site, const Lot& lot, int upperStoreys, const Scheme& scheme) {
   for (const float side : BOTH_SIDES) {
-    const auto wall = site.At({side * width / 2, 0, -HOUSE_DEPTH / 2}, side * 90);
-    for (int storey = 0; storey < upperStoreys; ++storey) {
-      for (const float x : Spread(HOUSE_DEPTH - 2, 2)) {
-        const Vec3 foot(x, SHOP_STOREY + STOREY * storey + 0.95, 0.03);
-        site.skin.Pane(foot, {1.9, 1.5}, scheme.accent);
-        site.skin.Pane(foot + Vec3(0, 0, 0.04), {1, 1.5}, GLASS, GLINT);
-      }
+    const Vec3 foot(side * lot.width / 2, 0, -HOUSE_DEPTH / 2);
+    if (lot.isOpen[side > 0]) {
+      EndWall(site, foot, side * 90, upperStoreys, scheme);
+    } else if (upperStoreys > 1) {
+      const auto wall = site.At(foot + Vec3(0, SHOP_STOREY + STOREY + 1.6, HOUSE_DEPTH / 2 - 1.3), side * 90);
+      site.skin.Pane({0, 0, 0.03}, {0.8, 1.1}, scheme.accent);
     }
   }
 }
 
+void CornerEndWalls(Site& site, const Lot& lot, int upperStoreys, const Scheme& scheme) {
+  if (lot.isOpen[0]) EndWall(site, {-HOUSE_DEPTH / 2, 0, 0}, -90, upperStoreys, scheme);
+  if (lot.isOpen[1]) EndWall(site, {0, 0, -HOUSE_DEPTH / 2}, 180, upperStoreys, scheme);
+}
+
 void QuayFront(Site& site, float width, int upperStoreys, const Scheme& scheme) {
   for (const float side : BOTH_SIDES)
-    site.skin.Slab({side * (width / 2 - 0.2), 0, 0}, {0.4, HeightOf(upperStoreys), 0.2}, PLASTER, face::SIDES);
+    site.skin.Slab({side * (width / 2 - 0.2), 0, 0}, {0.44, HeightOf(upperStoreys), 0.2}, PLASTER, face::SIDES);
   Ledge(site.skin, {0, SHOP_STOREY - 0.2, 0}, {width, 0.2, 0.18}, PLASTER);
   Shop(site, width - 0.6f, scheme);
   const bool hasBalcony = site.random.Chance(0.5);
@@ -204,7 +219,8 @@ void Flats(Site& site, Vec3 center, Vec2 size, int storeys, const Scheme& scheme
 
 }  // namespace
 
-void Shophouse(Site& site, float width, int number) {
+void Shophouse(Site& site, const Lot& lot) {
+  const auto [width, number, isOpen] = lot;
   const Scheme& scheme = Nth(PASTELS, number);
   const int upperStoreys = site.random.Chance(0.3) ? 2 : 1;
   const float height = HeightOf(upperStoreys);
@@ -213,20 +229,20 @@ void Shophouse(Site& site, float width, int number) {
   GableRoof(site, center + Vec3(0, height, 0), {width, site.random.Between(3.6, 4.2), HOUSE_DEPTH},
             TERRACOTTA.Shaded(site.random.Between(0.88, 1.08)), scheme.wall);
   ShophouseFront(site, width, upperStoreys, scheme);
-  EndWindows(site, width, upperStoreys, scheme);
+  EndWalls(site, lot, upperStoreys, scheme);
 }
 
-void ShophouseCorner(Site& site, int number) {
-  const Scheme& scheme = Nth(PASTELS, number);
+void ShophouseCorner(Site& site, const Lot& lot) {
+  const Scheme& scheme = Nth(PASTELS, lot.number);
   const int upperStoreys = site.random.Range(1, 3);
   const float height = HeightOf(upperStoreys), half = HOUSE_DEPTH / 2;
   ShophouseWalls(site, {}, Vec2(HOUSE_DEPTH), Vec2(ARCADE), height, scheme.wall);
   HipRoof(site, {0, height, 0}, {HOUSE_DEPTH, 4, HOUSE_DEPTH}, site.random.Chance(0.25) ? JADE : TERRACOTTA);
+  CornerEndWalls(site, lot, upperStoreys, scheme);
   const Random sameOnEveryFront = site.random;
   for (const float heading : {0.f, 90.f}) {
     const auto wall = site.At({}, heading);
-    const float inward = heading == 0 ? -1 : 1;
-    for (const float x : {inward * half / 2, -inward * half / 2}) {
+    for (const float x : Spread(HOUSE_DEPTH, 2)) {
       site.random = sameOnEveryFront;
       const auto bay = site.At({x, 0, half});
       ShophouseFront(site, half, upperStoreys, scheme);
@@ -234,7 +250,8 @@ void ShophouseCorner(Site& site, int number) {
   }
 }
 
-void QuayHouse(Site& site, float width, int number) {
+void QuayHouse(Site& site, const Lot& lot) {
+  const auto [width, number, isOpen] = lot;
   const Scheme& scheme = Nth(SEASIDE, number);
   const int upperStoreys = site.random.Range(1, 3);
   const float height = HeightOf(upperStoreys), rise = width * 0.45f;
@@ -254,14 +271,15 @@ void QuayHouse(Site& site, float width, int number) {
   }
   Porthole(site, {0, height + rise * 0.32, 0});
   QuayFront(site, width, upperStoreys, scheme);
-  EndWindows(site, width, upperStoreys, scheme);
+  EndWalls(site, lot, upperStoreys, scheme);
 }
 
-void QuayCorner(Site& site, int number) {
-  const Scheme& scheme = Nth(SEASIDE, number);
+void QuayCorner(Site& site, const Lot& lot) {
+  const Scheme& scheme = Nth(SEASIDE, lot.number);
   const float height = HeightOf(2), half = HOUSE_DEPTH / 2;
   Walls(site, {}, {HOUSE_DEPTH, height, HOUSE_DEPTH}, scheme.wall);
   HipRoof(site, {0, height, 0}, {HOUSE_DEPTH, 2.6, HOUSE_DEPTH}, SLATE, 2.2);
+  CornerEndWalls(site, lot, 2, scheme);
   for (const float heading : {0.f, 90.f}) {
     const auto wall = site.At({}, heading);
     for (const float x : Spread(HOUSE_DEPTH, 2)) {
@@ -273,7 +291,8 @@ void QuayCorner(Site& site, int number) {
   }
 }
 
-void GardenHouse(Site& site, float width, int number) {
+void GardenHouse(Site& site, const Lot& lot) {
+  const auto [width, number, isOpen] = lot;
   constexpr float SET_BACK = 4;
   const Vec3 center(0, 0, -(HOUSE_DEPTH + SET_BACK) / 2);
   const Vec2 size(width - 3.4, HOUSE_DEPTH - SET_BACK);
@@ -284,12 +303,12 @@ void GardenHouse(Site& site, float width, int number) {
   FrontGarden(site, width, SET_BACK);
 }
 
-void GardenCorner(Site& site, int number) {
+void GardenCorner(Site& site, const Lot& lot) {
   const Vec3 center(-1.2, 0, -1.2);
-  if (number % 2 == 0)
-    Flats(site, center, {8, 8}, site.random.Range(3, 6), Nth(LEAFY, number));
+  if (lot.number % 2 == 0)
+    Flats(site, center, {8, 8}, site.random.Range(3, 6), Nth(LEAFY, lot.number));
   else
-    Villa(site, center, {8, 8}, Nth(LEAFY, number));
+    Villa(site, center, {8, 8}, Nth(LEAFY, lot.number));
   for (const float heading : {0.f, 90.f}) {
     const auto edge = site.At(DirectionOf(heading) * HOUSE_DEPTH / 2.f, heading);
     Hedge(site, {0, 0, -0.5}, HOUSE_DEPTH - 1.8f);
@@ -307,8 +326,7 @@ void ApartmentBlock(Site& site, Vec2 size, int storeys) {
   site.body.Slab({size.x * 0.15, height, 0}, {size.x * 0.3, 3.4, size.y * 0.5}, wall);
   OnEachWall(site, {}, size, [&](float width) {
     for (int storey = 1; storey < storeys; ++storey)
-      site.skin.Pane({0, FLOOR * storey + 1.1, 0.1}, {width - 1.6, 1.35}, GLASS.Mixed(GLINT, 0.25),
-                     GLASS.Mixed(GLINT, 0.6));
+      site.skin.Pane({0, FLOOR * storey + 1.1, 0.1}, {width - 1.6, 1.35}, GLASS.Mixed(GLINT, 0.6), GLINT);
     const int bays = std::max(2, static_cast<int>(width / 3));
     for (int pier = 1; pier < bays; ++pier) {
       const float x = (width - 1.6f) * (static_cast<float>(pier) / bays - 0.5f);
@@ -325,9 +343,10 @@ void OfficeTower(Site& site, Vec2 size, int storeys) {
   const Color glass = site.random.Pick(std::array{Color::Hex(0x6FB1D6), Color::Hex(0x6CC0C4), Color::Hex(0x86A9DB)});
   const float height = FLOOR * storeys;
   OnEachWall(site, {}, size, [&](float width) {
-    site.body.Pane({}, {width, height}, glass.Shaded(0.8), glass.Mixed(WHITE, 0.4));
+    site.body.Pane({}, {width, height}, glass, glass.Mixed(WHITE, 0.5));
     for (int storey = 1; storey <= storeys; ++storey)
-      site.skin.Pane({0, FLOOR * storey - 0.7, 0.15}, {width, 0.7}, PLASTER);
+      site.skin.Pane({0, FLOOR * storey - 0.5, 0.15}, {width, 0.5}, glass.Mixed(WHITE, 0.62));
+    for (const float x : Spread(width * 0.75f, 3)) site.skin.Pane({x, 0, 0.25}, {0.3, height}, PLASTER);
     site.skin.Slab({width / 2, 0, 0}, {1, height, 1}, PLASTER, face::SIDES);
   });
   site.body.Slab({0, height, 0}, {size.x + 1, 0.8, size.y + 1}, PLASTER, face::ALL);

@@ -8,15 +8,22 @@ namespace town {
 
 inline constexpr float HOUSE_DEPTH = 12;
 
-// `number` counts the houses of a row, so that neighbours differ in colour.
-void Shophouse(Site& site, float width, int number);
-void QuayHouse(Site& site, float width, int number);
-void GardenHouse(Site& site, float width, int number);
+struct Lot {
+  float width;
+  // Counts the houses of a row, so that neighbours differ in colour.
+  int number;
+  // Whether the first and the second of its side walls have no neighbour to hide them.
+  std::array<bool, 2> isOpen;
+};
+
+void Shophouse(Site& site, const Lot& lot);
+void QuayHouse(Site& site, const Lot& lot);
+void GardenHouse(Site& site, const Lot& lot);
 
 // These fill a square of `HOUSE_DEPTH` around the origin, with streets toward z and toward x.
-void ShophouseCorner(Site& site, int number);
-void QuayCorner(Site& site, int number);
-void GardenCorner(Site& site, int number);
+void ShophouseCorner(Site& site, const Lot& lot);
+void QuayCorner(Site& site, const Lot& lot);
+void GardenCorner(Site& site, const Lot& lot);
 
 // These stand on a footprint around the origin.
 void ApartmentBlock(Site& site, Vec2 size, int storeys);

@@ -63,7 +63,8 @@ void Window(Site& site, Vec3 foot, const WindowStyle& style) {
   }
   if (!style.flowers) return Ledge(site.trim, foot - Vec3(0, 0.12, 0), {size.x + 0.3, 0.12, 0.22}, PLASTER);
   Ledge(site.trim, foot - Vec3(0, 0.3, 0), {size.x + 0.2, 0.26, 0.34}, DARK_LEAF);
-  site.trim.Ball(foot + Vec3(0, 0.02, 0.22), {size.x * 0.62, 0.2, 0.24}, *style.flowers, 5, 2);
+  for (const float x : Spread(size.x + 0.1f, 3))
+    site.trim.Ball(foot + Vec3(x, 0.04, 0.24), Vec3(0.2), *style.flowers, 4, 2);
 }
 
 void Door(Site& site, Vec3 foot, Vec2 size, Color color) {
@@ -110,6 +111,7 @@ void OnEachWall(Site& site, Vec3 center, Vec2 size, const std::function<void(flo
 }
 
 void Walls(Site& site, Vec3 foot, Vec3 size, Color color) {
+  if (foot.y == 0) site.Occlude(foot, size);
   OnEachWall(site, foot, {size.x, size.z},
              [&](float width) { site.body.Pane({}, {width, size.y}, color.Shaded(0.93), color); });
 }

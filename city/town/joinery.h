@@ -23,7 +23,7 @@ void ShopWindow(Site& site, Vec3 foot, Vec2 size, Color frame);
 void Balcony(Site& site, Vec3 foot, float width, Color color);
 // A band that juts out of a wall.
 void Ledge(MeshBuilder& mesh, Vec3 foot, Vec3 size, Color color);
-// Four walls that darken toward the ground.
+// Four walls that darken toward the ground. Standing on it, they also hide what is behind them.
 void Walls(Site& site, Vec3 foot, Vec3 size, Color color);
 
 // Roofs are given by the middle of their underside. This one has its ridge along x and gables in the wall's colour.

@@ -75,10 +75,7 @@ void Island(Site& site, Vec3 center) {
 void BuildSea(Site& site, const Edge& edge, Vec2 reach) {
   constexpr float SHALLOWS = 70;
   const float length = edge.frontage.length;
-  const Color deep = Color::Hex(0x2E93C4);
-  site.ground.Quad({reach.x, SEA_LEVEL, 0}, {reach.y, SEA_LEVEL, 0}, {reach.y, SEA_LEVEL, -SHALLOWS},
-                   {reach.x, SEA_LEVEL, -SHALLOWS}, WATER, deep);
-  site.ground.Block({reach.x, SEA_LEVEL, -HORIZON}, {reach.y, SEA_LEVEL, -SHALLOWS}, deep, face::TOP);
+  site.ground.Block({reach.x, SEA_LEVEL, -HORIZON}, {reach.y, SEA_LEVEL, 0}, WATER.Mixed(BLUE, 0.3), face::TOP);
   for (int i = 0; i < 40; ++i) {
     const Vec3 crest{site.random.Between(-0.5, 0.5) * length, SEA_LEVEL + 0.03, -site.random.Between(6, SHALLOWS)};
     site.marks.Patch(crest, {site.random.Between(1.5, 4), 0.3}, WATER.Mixed(WHITE, 0.55));
@@ -95,9 +92,10 @@ void BuildSea(Site& site, const Edge& edge, Vec2 reach) {
 void BuildLand(Site& site, const Edge& edge, Vec2 reach) {
   const float length = edge.frontage.length;
   site.ground.Block({reach.x, SEA_LEVEL, -HORIZON}, {reach.y, 0, 0}, GRASS, face::TOP | face::LEFT | face::RIGHT);
+  const Vec2 wood = glm::clamp(reach, -length / 2 - 30, length / 2 + 30);
   for (const float row : {19.f, 30.f})
-    for (const float x : SpreadEvery(length + 10, 11))
-      DistantTree(site, {x + site.random.Between(-3, 3), 0, -row - site.random.Between(0, 6)},
+    for (const float x : SpreadEvery(wood.y - wood.x, 11))
+      DistantTree(site, {(wood.x + wood.y) / 2 + x + site.random.Between(-3, 3), 0, -row - site.random.Between(0, 6)},
                   site.random.Between(1.2, 1.9));
   for (const float x : SpreadEvery(length, 48)) {
     const auto plot = site.At({x, 0, -site.random.Between(52, 90)});
@@ -110,7 +108,7 @@ void BuildRoadside(Site& site, const Frontage& frontage) {
   switch (frontage.district) {
     case District::OldTown:
       site.ground.Patch({0, 0.01, -1}, {frontage.length, 2}, StyleOf(frontage.district).yard);
-      return BuildRow(site, frontage, -half, half);
+      return BuildRow(site, frontage, -half, half, {true, true});
     case District::Harbour:
       site.ground.Slab({0, SEA_LEVEL, -QUAY_WIDTH / 2}, {frontage.length, -SEA_LEVEL, QUAY_WIDTH}, STONE);
       return Railing(site, {0, 0, -0.3}, frontage.length, PLASTER);

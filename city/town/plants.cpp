@@ -17,11 +17,11 @@ void Clump(MeshBuilder& mesh, Random& random, Vec3 center, Vec3 radii, Color col
 
 void Broadleaf(Site& site, Color top, Color lower) {
   const Vec3 fork(0.1, 3.1, 0);
-  site.props.Tube({}, fork, 0.24, 0.17, BARK);
+  site.props.Tube({}, fork, 0.2, 0.14, BARK);
   Clump(site.props, site.random, {0, 6.5, 0}, {2.2, 1.5, 2.2}, top, 7, 4);
   for (int bough = 0; bough < 3; ++bough) {
     const Vec3 end = DirectionOf(120.f * bough) * 1.45f + Vec3(0, site.random.Between(5.1, 5.7), 0);
-    site.props.Tube(fork - Vec3(0, 0.2, 0), end, 0.14, 0.06, BARK, 3);
+    site.props.Tube(fork - Vec3(0, 0.2, 0), end, 0.12, 0.06, BARK, 3);
     Clump(site.props, site.random, end, {1.65, 1.1, 1.65}, bough == 0 ? lower.Mixed(top, 0.6) : lower, 6, 4);
   }
 }
@@ -40,8 +40,8 @@ void Frond(MeshBuilder& mesh, Color color) {
 void Palm(Site& site) {
   const Vec3 bend(0.12, 3.4, 0), crown(0.6, site.random.Between(6.6, 7.8), 0);
   const Color trunk = BARK.Mixed(SAND, 0.4);
-  site.props.Tube({}, bend, 0.24, 0.16, trunk);
-  site.props.Tube(bend, crown, 0.16, 0.12, trunk);
+  site.props.Tube({}, bend, 0.19, 0.14, trunk);
+  site.props.Tube(bend, crown, 0.14, 0.11, trunk);
   constexpr int FRONDS = 9;
   for (int i = 0; i < FRONDS; ++i) {
     const float droop = (i % 2 ? 14 : -20) + site.random.Between(-8, 8);
@@ -85,7 +85,7 @@ void DistantTree(Site& site, Vec3 foot, float scale) {
 
 void Bush(Site& site, Vec3 foot, float radius, bool inBloom) {
   const Vec3 center = foot + Vec3(0, radius * 0.55, 0), radii(radius, radius * 0.85, radius);
-  Clump(site.props, site.random, center, radii, LEAF);
+  Clump(site.props, site.random, center, radii, LEAF, 6, 4);
   if (!inBloom) return;
   const Color color = site.random.Pick(BLOSSOM);
   for (int i = 0; i < 7; ++i) {
@@ -105,9 +105,9 @@ void FlowerBed(Site& site, Vec3 center, Vec2 size, Color blossom) {
   site.skin.Taper(center + Vec3(0, 0.16, 0), size - 0.16f, center + Vec3(0, 0.4, 0), size - 0.4f, DARK_LEAF,
                   face::SIDES | face::TOP);
   for (const float x : SpreadEvery(size.x - 0.3f, 0.5)) {
-    for (const float z : SpreadEvery(size.y - 0.3f, 0.7)) {
-      const Vec3 offset{x, site.random.Between(0.44, 0.58), z + site.random.Between(-0.14, 0.14)};
-      Blossom(site, center + offset, 0.17, blossom.Mixed(WHITE, site.random.Between(0, 0.25)));
+    for (const float z : SpreadEvery(size.y - 0.2f, 0.42)) {
+      const Vec3 offset{x + site.random.Between(-0.15, 0.15), site.random.Between(0.42, 0.54), z};
+      Blossom(site, center + offset, 0.15, blossom.Mixed(WHITE, site.random.Between(0, 0.25)));
     }
   }
 }
@@ -115,7 +115,7 @@ void FlowerBed(Site& site, Vec3 center, Vec2 size, Color blossom) {
 void PottedPlant(Site& site, Vec3 foot) {
   site.trim.Tube(foot, foot + Vec3(0, 0.5, 0), 0.18, 0.28, site.random.Pick(std::array{TERRACOTTA, NAVY, TEAL}));
   const float height = site.random.Between(0.4, 0.7);
-  Clump(site.trim, site.random, foot + Vec3(0, 0.4 + height * 0.8, 0), {0.42, height, 0.42}, LEAF, 5);
+  Clump(site.trim, site.random, foot + Vec3(0, 0.4 + height * 0.8, 0), {0.4, height, 0.4}, LEAF, 5, 4);
 }
 
 }  // namespace town

@@ -24,6 +24,8 @@ class Site {
   Space At(Vec3 position, float heading = 0, float scale = 1);
   // A picture that looks along z of the present space.
   void Sign(const std::string& picture, Vec3 center, float size);
+  // Notes a solid box, square to the streets, so that cameras can leave out what is behind it.
+  void Occlude(Vec3 foot, Vec3 size);
   // Turns what was modelled into meshes under the site's node.
   void Finish();
 
@@ -42,6 +44,7 @@ class Site {
  private:
   Node& node;
   float reach;
+  std::vector<Bounds> occluders;
 };
 
 // The middles of `count` equal parts of a length that is centred on 0.

@@ -31,24 +31,26 @@ void Dome(MeshBuilder& mesh) {
   }
 }
 
-// A row of round puffs on a flat, shaded base.
+// A row of round puffs on a flat base, drawn in shade and then again, a little higher, in white.
 void Cloud(MeshBuilder& mesh, Random& random, float heading, float elevation) {
-  constexpr int ARC = 10;
+  constexpr int ARC = 12;
   const float size = random.Between(0.7, 1.2) * (1.6f + elevation * 0.11f);
-  const Color top = WHITE.Mixed(AIR.haze, std::max(0.f, 0.5f - elevation / 24)), base = top.Mixed(BANDS[2].color, 0.32);
-  const int puffs = random.Range(3, 6);
-  for (const float along : Spread(2, puffs)) {
-    const float radius = size * (1.25f - std::abs(along) * 0.85f) * random.Between(0.85, 1.15);
-    const float center = heading + along * size * puffs * 0.5f;
-    for (int i = 0; i < ARC; ++i) {
-      const auto rim = [&](int step) {
-        const float angle = glm::radians(180.f * step / ARC);
-        return Vec2(center + std::cos(angle) * radius * 1.25f, elevation + std::sin(angle) * radius);
-      };
-      const Vec2 a = rim(i), b = rim(i + 1);
-      const float shadeTop = elevation + size * 0.3f, lowA = std::min(a.y, shadeTop), lowB = std::min(b.y, shadeTop);
-      mesh.Quad(Toward(a.x, elevation), Toward(b.x, elevation), Toward(b.x, lowB), Toward(a.x, lowA), base, top);
-      mesh.Quad(Toward(a.x, lowA), Toward(b.x, lowB), Toward(b.x, b.y), Toward(a.x, a.y), top);
+  const Color lit = WHITE.Mixed(AIR.haze, std::max(0.f, 0.5f - elevation / 24)),
+              shaded = lit.Mixed(BANDS[2].color, 0.22);
+  const int count = random.Range(3, 6);
+  // Each a heading and a radius.
+  std::vector<Vec2> puffs;
+  for (const float along : Spread(2, count))
+    puffs.emplace_back(heading + along * size * count * 0.55f,
+                       size * (1.3f - std::abs(along) * 0.9f) * random.Between(0.85, 1.15));
+  for (const auto& [lift, color] : {std::pair{0.f, shaded}, {size * 0.2f, lit}}) {
+    for (const Vec2& puff : puffs) {
+      std::vector<Vec3> rim;
+      for (int i = 0; i <= ARC; ++i) {
+        const float angle = glm::radians(180.f * i / ARC);
+        rim.push_back(Toward(puff.x + std::cos(angle) * puff.y * 1.15f, elevation + lift + std::sin(angle) * puff.y));
+      }
+      mesh.Polygon(rim, color);
     }
   }
 }

@@ -2,9 +2,13 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 
+#include "engine/spatial/horizon.h"
 #include "engine/spatial/mesh_renderer.h"
 
 namespace {
+
+// Those farther away hide too little to be worth the work.
+constexpr float OCCLUDER_RANGE = 150;
 
 Bounds Moved(const Bounds& bounds, const Mat4& toWorld) {
   const Vec3 size = bounds.Size();
@@ -16,7 +20,7 @@ Bounds Moved(const Bounds& bounds, const Mat4& toWorld) {
 // Walks a scene and fills a frame.
 class Survey {
  public:
-  Survey(MeshFrame& frame, Vec3 eye) : frame(frame), eye(eye) {
+  Survey(MeshFrame& frame, Vec3 eye) : frame(frame), eye(eye), horizon(eye) {
     const Mat4 rows = glm::transpose(frame.worldToClip);
     for (int i = 0; i < 3; ++i) {
       planes[2 * i] = rows[3] + rows[i];
@@ -30,6 +34,7 @@ class Survey {
     for (const auto& component : node.components()) {
       if (!component->IsEnabled()) continue;
       if (const auto* mesh = dynamic_cast<const MeshRenderer*>(component.get())) Consider(*mesh, toWorld);
+      if (const auto* occluders = dynamic_cast<const Occluders*>(component.get())) Consider(*occluders);
       if (const auto* air = dynamic_cast<const Environment*>(component.get())) frame.atmosphere = air->atmosphere;
     }
     for (const auto& child : node.children())
@@ -44,7 +49,19 @@ class Survey {
     }
   }
 
+  // Comes last, when all the occluders are known.
+  void DropHidden() {
+    std::erase_if(frame.items, [&](const MeshFrame::Item& item) {
+      return item.surface != Surface::Sky && horizon.Hides(Moved(item.mesh->bounds, item.toWorld));
+    });
+  }
+
  private:
+  void Consider(const Occluders& occluders) {
+    for (const Bounds& box : occluders.boxes)
+      if (box.DistanceTo(eye) < OCCLUDER_RANGE && InView(box)) horizon.Raise(box);
+  }
+
   float DepthOf(Vec3 point) const { return (frame.worldToClip * glm::vec4(point, 1)).w; }
 
   bool InView(const Bounds& bounds) const {
@@ -74,6 +91,7 @@ class Survey {
 
   MeshFrame& frame;
   Vec3 eye;
+  Horizon horizon;
   std::array<glm::vec4, 6> planes;
   // Each with the height of its shadow.
   std::vector<std::pair<MeshFrame::Item, float>> casters;
@@ -102,6 +120,7 @@ MeshFrame Camera::See() const {
   Survey survey(frame, transform().Position());
   survey.Visit(node().scene().root(), Mat4(1));
   survey.CastShadows();
+  survey.DropHidden();
   std::ranges::sort(frame.items, {}, [](const MeshFrame::Item& item) { return std::pair(item.surface, item.order); });
   return frame;
 }

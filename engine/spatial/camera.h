@@ -11,6 +11,14 @@ class Environment final : public Component {
   Atmosphere atmosphere;
 };
 
+// Solid boxes that stand on the ground, in world space. Cameras leave out what lies wholly behind them.
+class Occluders final : public Component {
+ public:
+  explicit Occluders(std::vector<Bounds> boxes) : boxes(std::move(boxes)) {}
+
+  std::vector<Bounds> boxes;
+};
+
 class Camera final : public Component {
  public:
   Transform& transform() const { return Transform::Of(node()); }
@@ -21,7 +29,7 @@ class Camera final : public Component {
   // The reverse: the fraction of the view in x and y, and the depth in z.
   Vec3 WorldToViewport(Vec3 point) const;
 
-  // Whatever is active in the camera's scene, in view and in range, ready to be drawn.
+  // Whatever is active in the camera's scene, in view, in range and not hidden, ready to be drawn.
   MeshFrame See() const;
 
   // From the bottom of the view to its top.

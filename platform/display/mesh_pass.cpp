@@ -81,8 +81,7 @@ void SetColor(const GlProgram& program, const char* name, Color color) {
   glUniform3f(program.Uniform(name), color.r, color.g, color.b);
 }
 
-void Clear(const Box& pixels, Color color) {
-  const glm::ivec2 origin = glm::round(pixels.min), size = glm::round(pixels.Size());
+void Clear(glm::ivec2 origin, glm::ivec2 size, Color color) {
   glViewport(origin.x, origin.y, size.x, size.y);
   glScissor(origin.x, origin.y, size.x, size.y);
   glEnable(GL_SCISSOR_TEST);
@@ -199,10 +198,19 @@ void MeshPass::Apply(const Material& material) {
   glUniformMatrix3x2fv(pictured.Uniform("toPicture"), 1, GL_FALSE, glm::value_ptr(toPicture));
 }
 
-// The nearest things go first and the sky last, so that few pixels are painted twice.
 void MeshPass::Draw(const MeshFrame& frame, const Box& pixels) {
+  const glm::ivec2 origin = glm::round(pixels.min), size = glm::round(pixels.Size());
+  if (size.x <= 0 || size.y <= 0) return;
   std::erase_if(uploads, [](const auto& entry) { return entry.second->IsStale(); });
-  Clear(pixels, frame.atmosphere.haze);
+  if (smoothsEdges && (!target || target->size != size)) target.emplace(size);
+  if (target) target->Bind();
+  Clear(target ? glm::ivec2() : origin, size, frame.atmosphere.haze);
+  DrawSurfaces(frame);
+  if (target) target->Show(origin);
+}
+
+// The nearest things go first and the sky last, so that few pixels are painted twice.
+void MeshPass::DrawSurfaces(const MeshFrame& frame) {
   SetLight(frame);
   glDisable(GL_BLEND);
   glEnable(GL_DEPTH_TEST);

@@ -2,10 +2,11 @@
 #pragma once
 
 #include <map>
-#include <span>
+#include <optional>
 #include <unordered_map>
 
 #include "platform/display/gpu.h"
+#include "platform/display/multisample_target.h"
 #include "platform/mesh.h"
 
 class MeshPass {
@@ -26,11 +27,14 @@ class MeshPass {
 
   const Upload& Uploaded(const SharedMesh& mesh);
   const Texture& TextureOf(const std::string& picture);
+  void DrawSurfaces(const MeshFrame& frame);
   void SetLight(const MeshFrame& frame) const;
   void DrawItems(const MeshFrame& frame, Surface surface, const GlProgram& program);
   void Apply(const Material& material);
 
   PictureSource pictureSource;
+  const bool smoothsEdges = MultisampleTarget::IsAffordable();
+  std::optional<MultisampleTarget> target;
   GlProgram lit, shadow, sky, pictured;
   std::unordered_map<const Mesh*, std::unique_ptr<Upload>> uploads;
   std::map<std::string, Texture> textures;

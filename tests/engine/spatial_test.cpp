@@ -108,4 +108,26 @@ TEST(Camera, SeesTheShadowOfSomethingOutOfView) {
   EXPECT_TRUE(Near(frame.items[0].toWorld[3], {0, 0, 10}));
 }
 
+TEST(Camera, LeavesOutWhatIsWhollyBehindAWall) {
+  TestEngine test;
+  // It looks south, where headings wrap round.
+  const Camera& camera = AddSpatial(test.root, "Camera", {0, 2, 0}, Turn(180)).node().Add<Camera>();
+  test.root.Add<Occluders>(std::vector<Bounds>{{{-4, 0, -22}, {0, 6, -20}}, {{0, 0, -22}, {4, 6, -20}}});
+  Transform& thing = AddMesh(test.root, "Thing", Cube());
+
+  struct Case {
+    const char* where;
+    Vec3 position;
+    size_t seen;
+  };
+  for (const Case& c : {Case{"behind the joint", {0, 1, -40}, 0},
+                        {"just under the top", {3, 9, -40}, 0},
+                        {"over the top", {3, 10, -40}, 1},
+                        {"round the edge", {7.8f, 1, -40}, 1},
+                        {"on the wall", {0, 3, -20}, 1}}) {
+    thing.localPosition = c.position;
+    EXPECT_EQ(camera.See().items.size(), c.seen) << c.where;
+  }
+}
+
 }  // namespace
