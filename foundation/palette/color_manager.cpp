@@ -1,26 +1,28 @@
 #include "foundation/palette/color_manager.h"
 
+#include "foundation/kit/theme.h"
+
 Color ColorManager::GetColor(ColorEnum newColor) {
   using enum ColorEnum;
   switch (newColor) {
-    case Secondary: return Color::Hex(0xB93E12);
+    case Secondary: return theme::ACCENT;
     case Containers:
-    case Dropdown: return Color::Hex(0xFFFBF3);
-    case Highlight: return Color::Hex(0xF6B93B);
-    case Background: return Color::Hex(0xF4EADB);
-    case Background2: return Color::Hex(0xBFE3F2);
-    case TextPrimary: return Color::Hex(0x1F2A37);
+    case Dropdown: return theme::CARD;
+    case Highlight: return theme::HIGHLIGHT;
+    case Background: return theme::BACKGROUND;
+    case Background2: return theme::SKY;
+    case TextPrimary: return theme::TEXT;
     case TextSecondary:
-    case Inactive: return Color::Hex(0x4B5868);
-    case Overlay1: return Color::Hex(0x1F2A37, 0.6f);
-    case Overlay2: return Color::Hex(0x1F2A37, 0.3f);
-    case Connecting: return Color::Hex(0xB93E12);
+    case Inactive: return theme::SECOND_TEXT;
+    case Overlay1: return theme::TEXT.WithAlpha(0.6f);
+    case Overlay2: return theme::TEXT.WithAlpha(0.3f);
+    case Connecting: return theme::ACCENT;
     case Connected:
     case ValidSignal:
-    case Positive: return Color::Hex(0x1B6E37);
+    case Positive: return theme::POSITIVE;
     case NotConnected:
     case InvalidSignal:
-    case Negative: return Color::Hex(0xB3261E);
-    default: return Color::Hex(0x0B6570);
+    case Negative: return theme::NEGATIVE;
+    default: return theme::PRIMARY;
   }
 }

@@ -1,0 +1,65 @@
+#include "app/app.h"
+
+#include <unistd.h>
+
+#include "app/persistent_scene.h"
+#include "engine/core/assets.h"
+
+namespace {
+
+// One file of each kind that the first screen cannot do without.
+constexpr const char* ESSENTIAL_ASSETS[] = {"build_version.csv", "texts/common/EN.csv", "pictures/shell/logo.svg",
+                                            "sounds/ButtonClick1.ogg"};
+
+Status CheckFolders(const Path& assetFolder, const Path& dataFolder) {
+  for (const char* name : ESSENTIAL_ASSETS)
+    if (!FileExists(assetFolder / name)) return Fail("The asset {} is missing.", (assetFolder / name).string());
+  if (const Status made = MakeFolders(dataFolder); !made) return Fail("The data folder is unusable: {}", made.error());
+  if (access(dataFolder.c_str(), R_OK | W_OK | X_OK) != 0)
+    return Fail("The data folder {} cannot be written to.", dataFolder.string());
+  return {};
+}
+
+}  // namespace
+
+Result<std::unique_ptr<App>> App::Start(const Setup& setup) {
+  const Path assetFolder = ShippedAssetFolder();
+  if (const Status usable = CheckFolders(assetFolder, setup.dataFolder); !usable) return Failure{usable.error()};
+
+  std::unique_ptr<App> app(new App);
+  Config config = setup.config;
+  if (config.ServerUrl().empty())
+    if (const Status started = app->StartOwnServer(setup, config); !started) return Failure{started.error()};
+  app->transport = MakeCurlTransport(config.caFile);
+  if (config.urlType == HTTP::UrlType::Development) {
+    app->plugin = std::make_unique<standins::SimulatedPlugin>(standins::SimulatedPlugin::Options{
+        .speed = setup.steppedClock ? std::nullopt : std::optional(1.0), .seed = static_cast<uint32_t>(setup.seed)});
+  }
+
+  app->engine =
+      std::make_unique<Engine>(Engine::Setup{setup.clock, setup.android, assetFolder, setup.dataFolder, setup.seed});
+  const Outside outside{*app->transport, setup.android, app->plugin.get(), setup.audio};
+  app->engine->LoadScene(PERSISTENT_SCENE, [&](Node& root) { BuildPersistentScene(root, config, outside); });
+  return app;
+}
+
+// Quitting is a pause from which the app does not come back.
+App::~App() {
+  if (engine) engine->SetFocus(false);
+}
+
+Status App::StartOwnServer(const Setup& setup, Config& config) {
+  using enum standins::PasswordCost;
+  try {
+    server = std::make_unique<standins::Server>(
+        standins::ServerOptions{.dataDir = setup.dataFolder / "server",
+                                .passwordCost = setup.steppedClock ? CheapForTests : Interactive,
+                                .keepCalls = setup.steppedClock});
+  } catch (const std::exception& error) {
+    return Fail("The app's own server could not start: {}", error.what());
+  }
+  config.urlDevelopment = server->Url();
+  config.apiKey = server->ApiKey();
+  config.caFile = server->CaFile();
+  return {};
+}

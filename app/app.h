@@ -1,0 +1,42 @@
+// The whole app without its window: the engine with the persistent scene, and the stand-ins that it talks to. Once it
+// is destroyed no state is left, so one process can run many in turn.
+#pragma once
+
+#include <memory>
+
+#include "app/config.h"
+#include "engine/core/engine.h"
+#include "platform/audio.h"
+#include "standins/android/simulated_android.h"
+#include "standins/plugin/simulated_plugin.h"
+#include "standins/server/server.h"
+
+class App {
+ public:
+  struct Setup {
+    Config config;
+    Path dataFolder;
+    Clock& clock;
+    standins::SimulatedAndroid& android;
+    uint64_t seed = 0;
+    // The plug-in then waits to be given its time, and the app's own server is quick and keeps its calls for a test.
+    bool steppedClock = false;
+    AudioOutput* audio = nullptr;
+  };
+
+  static Result<std::unique_ptr<App>> Start(const Setup& setup);
+  ~App();
+
+  // Null when a server is configured.
+  std::unique_ptr<standins::Server> server;
+  // Null with a production server, which invented readings must never reach.
+  std::unique_ptr<standins::SimulatedPlugin> plugin;
+  std::unique_ptr<HttpTransport> transport;
+  std::unique_ptr<Engine> engine;
+
+ private:
+  App() = default;
+
+  // Points the configuration at it.
+  Status StartOwnServer(const Setup& setup, Config& config);
+};

@@ -1,0 +1,19 @@
+// The scene that holds the app-wide services and stays loaded for the whole run.
+#pragma once
+
+#include "app/config.h"
+#include "platform/audio.h"
+#include "standins/android/simulated_android.h"
+#include "standins/plugin/simulated_plugin.h"
+
+inline constexpr const char* PERSISTENT_SCENE = "Persistent";
+
+// What the services reach the world through. All of it outlives the scene.
+struct Outside {
+  HttpTransport& transport;
+  standins::SimulatedAndroid& android;
+  standins::SimulatedPlugin* plugin;
+  AudioOutput* audio;
+};
+
+void BuildPersistentScene(Node& root, const Config& config, const Outside& outside);

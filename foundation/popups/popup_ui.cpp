@@ -1,0 +1,62 @@
+#include "foundation/popups/popup_ui.h"
+
+#include <algorithm>
+
+#include "foundation/kit/kit.h"
+#include "foundation/popups/popup_manager.h"
+#include "foundation/text/text_manager.h"
+
+void PopupUI::SetPopupComponent(std::string_view key, const std::optional<std::string>& value,
+                                std::optional<float> top) {
+  Node& element = Element(key);
+  if (auto* label = element.Get<Label>()) {
+    kit::SetKey(*label, value.value_or(""));
+  } else if (auto* image = element.Get<Image>()) {
+    image->picture = value.value_or("");
+  }
+  if (key == PopupManager::BODY_KEY) PlaceBody(element, top);
+}
+
+void PopupUI::PlaceBody(Node& body, std::optional<float> top) {
+  if (auto* view = body.GetInParents<ScrollView>()) view->SetOffset(0);
+  float& padding = widgets.panel.Get<Column>()->options.padding.top;
+  if (!origPosY) origPosY = -padding;
+  padding = -top.value_or(*origPosY);
+}
+
+void PopupUI::SetPopupComponent(std::string_view key, bool enable) { Element(key).SetActive(enable); }
+
+void PopupUI::SetPopupComponent(std::string_view key, const std::string& buttonText, Action buttonAction,
+                                bool hidePopupAfterAction, bool disableButton) {
+  Button& button = *Element(key).Get<Button>();
+  button.node().SetActive(!disableButton);
+  button.e_OnClick.Clear();
+  if (!buttonText.empty()) kit::SetKey(kit::LabelOf(button), buttonText);
+  button.OnClick(*this, [this, hidePopupAfterAction, action = std::move(buttonAction)] {
+    if (hidePopupAfterAction) HidePopup();
+    if (action) action();
+  });
+}
+
+void PopupUI::SetPopupSize(float width, float height) {
+  widgets.panel.rect.size.x = width;
+  widgets.panel.rect.minSize.y = height;
+}
+
+void PopupUI::AutoHide(Seconds seconds, Action actionAfterClose) {
+  After(seconds, [this, action = std::move(actionAfterClose)] {
+    HidePopup();
+    if (action) action();
+  });
+}
+
+Node* PopupUI::GetPopupComponentViaKey(std::string_view key) const {
+  const auto found = std::ranges::find(widgets.popupUIComponents, key, &PopupUIComponent::key);
+  return found == widgets.popupUIComponents.end() ? nullptr : found->ui.Get();
+}
+
+Node& PopupUI::Element(std::string_view key) const {
+  Node* element = GetPopupComponentViaKey(key);
+  if (!element) Panic(fmt::format("{} has no {}.", node().name, key));
+  return *element;
+}
