@@ -118,7 +118,7 @@ void AddRegulars(Node& parent, const CityPlan& plan) {
     float aside, out, turn;
   };
   constexpr Spot SPOTS[] = {
-      {Figure::Woman, 1.3f, -0.5f, -15}, {Figure::Man, -6.4f, -0.35f, -65}, {Figure::Woman, -7.3f, -0.3f, 70}};
+      {Figure::Woman, 3.1f, -0.3f, -15}, {Figure::Man, -6.4f, -0.35f, -65}, {Figure::Woman, -7.3f, -0.3f, 70}};
   const auto wardrobe = std::make_shared<Wardrobe>();
   for (const CityPlan::Place& place : plan.places) {
     const Vec2 out = DirectionOf(place.facing);

@@ -23,12 +23,14 @@ struct Look {
   bool longSleeves, hasBag;
 };
 
-Look Choose(Figure figure, Random& random) {
+Look Choose(Figure figure, int number) {
+  Random random(static_cast<int>(figure) * Wardrobe::OUTFITS + number);
   using enum Hair;
   using enum Legwear;
   const bool isWoman = figure == Figure::Woman;
   const auto pick = [&](const auto& colors) { return Color::Hex(random.Pick(colors)); };
-  Look look{pick(SKINS), pick(HAIR_COLORS), pick(TOPS), pick(BOTTOMS), pick(TOPS)};
+  // Skins and tops go round in turn, so that none is rare.
+  Look look{Color::Hex(SKINS[number % std::size(SKINS)]), pick(HAIR_COLORS), Color::Hex(TOPS[number % std::size(TOPS)]), pick(BOTTOMS), pick(TOPS)};
   look.hair = random.Pick(isWoman ? std::array{Bun, Long, Long, Headscarf, SunHat}
                                   : std::array{Short, Short, Short, Bald, Cap});
   look.legwear = random.Pick(isWoman ? std::array{Skirt, Skirt, Trousers} : std::array{Trousers, Trousers, Shorts});
@@ -64,9 +66,11 @@ void AddHair(MeshBuilder& mesh, const Look& look) {
 void AddClothes(MeshBuilder& mesh, const Look& look, int sides) {
   const auto oval = mesh.At({}, NO_ROTATION, {1, 1, 0.68f});
   const Vec2 chest[] = {{0.2f, 0.9f}, {0.185f, 1.05f}, {0.225f, 1.33f}, {0.06f, 1.42f}};
-  const Vec2 hips[] = {{0, 0.74f}, {0.2f, 0.76f}, {0.195f, 0.92f}}, skirt[] = {{0.33f, 0.44f}, {0.195f, 0.92f}};
+  const Vec2 hips[] = {{0, 0.74f}, {0.2f, 0.76f}, {0.195f, 0.92f}}, skirt[] = {{0.33f, 0.44f}, {0.2f, 0.92f}, {0, 1}};
   mesh.Lathe({}, chest, look.top, sides);
-  mesh.Lathe({}, look.legwear == Legwear::Skirt ? std::span<const Vec2>(skirt) : hips, look.bottom, sides);
+  if (look.legwear != Legwear::Skirt) return mesh.Lathe({}, hips, look.bottom, sides);
+  const auto roomForAStride = mesh.At({}, NO_ROTATION, {0.92f, 1, 1.25f});
+  mesh.Lathe({}, skirt, look.bottom, sides);
 }
 
 SharedMesh Trunk(const Look& look) {
@@ -89,7 +93,7 @@ SharedMesh Trunk(const Look& look) {
 SharedMesh Arm(const Look& look) {
   MeshBuilder mesh;
   const Vec3 elbow(0, -0.27f, 0), wrist(0, -0.5f, 0.06f);
-  mesh.Cylinder({0, 0.03f, 0}, elbow, 0.062f, 0.056f, look.top, 5);
+  mesh.Lathe({}, std::array<Vec2, 4>{{{0, elbow.y}, {0.056f, elbow.y}, {0.064f, -0.02f}, {0, 0.04f}}}, look.top, 5);
   mesh.Tube(elbow, wrist, 0.047f, 0.038f, look.longSleeves ? look.top : look.skin);
   mesh.Ball(wrist - Vec3(0, 0.03f, 0), {0.045f, 0.06f, 0.05f}, look.skin, 4, 3);
   return mesh.Build();
@@ -105,7 +109,7 @@ SharedMesh Leg(const Look& look, bool isFar) {
     mesh.Tube({}, {0, -Outfit::HIP.y, 0}, 0.12f * girth, 0.075f, shin, 3);
   } else {
     mesh.Tube({}, knee, 0.1f * girth, 0.082f * girth, thigh);
-    mesh.Tube(knee, ankle, look.legwear == Legwear::Trousers ? 0.082f : 0.062f, 0.052f, shin);
+    mesh.Tube(knee + Vec3(0, 0.03f, 0), ankle, look.legwear == Legwear::Trousers ? 0.08f : 0.058f, 0.052f, shin);
     mesh.Taper({0, -Outfit::HIP.y, 0.04f}, {0.11f, 0.25f}, ankle + Vec3(0, 0.03f, 0.01f), {0.1f, 0.13f}, DARK);
   }
   return mesh.Build();
@@ -127,8 +131,7 @@ SharedMesh FarTrunk(const Look& look) {
 const Outfit& Wardrobe::Get(Figure figure, int number) {
   std::optional<Outfit>& outfit = outfits[static_cast<int>(figure)].at(number);
   if (!outfit) {
-    Random random(static_cast<int>(figure) * OUTFITS + number);
-    const Look look = Choose(figure, random);
+    const Look look = Choose(figure, number);
     outfit = Outfit{Trunk(look), Arm(look), Leg(look, false), FarTrunk(look), Leg(look, true)};
   }
   return *outfit;

@@ -10,7 +10,7 @@ enum class Figure { Woman, Man };
 
 struct Outfit {
   // Where the limbs hang from on the right side. A figure stands on the origin and looks along z.
-  static constexpr Vec3 SHOULDER{0.235f, 1.33f, 0}, HIP{0.095f, 0.84f, 0};
+  static constexpr Vec3 SHOULDER{0.225f, 1.32f, 0}, HIP{0.095f, 0.84f, 0};
 
   // The limbs hang down from their origins.
   SharedMesh trunk, arm, leg;

@@ -36,8 +36,7 @@ void Roundel(const Plot& plot, Vec3 center, float radius) {
   site.props.Cylinder(center - Vec3(0, 0, 0.14), center + Vec3(0, 0, 0.14), radius, radius, plot.accent, 20);
   for (const float heading : {0.f, 180.f}) {
     const auto side = site.At(center, heading);
-    site.skin.Disc({0, 0, 0.18}, axis::FORWARD, radius * 0.87f, CREAM.Mixed(PLASTER, 0.4), 20);
-    site.Sign(PlacePicture(plot.id), {0, 0, 0.22}, radius * 1.6f);
+    site.Sign(PlacePicture(plot.id), {0, 0, 0.2}, radius * 1.98f);
   }
 }
 

@@ -119,7 +119,7 @@ void Pineapple(MeshBuilder& mesh) {
            {{-radius, top}, {-side, -low}, {-low, -side}, {0, -radius}, {low, -side}, {side, -low}, {radius, top}});
   }
   for (const float angle : Spread(150, 5))
-    mesh.Ball(Turn(0, 0, angle) * Vec3(0, -1.3, 0), {0.13, 0.18, 0.72}, IRON, 4, 3);
+    mesh.Ball(Turn(0, 0, angle) * Vec3(0, -1.3, 0), {0.2, 0.22, 1.15}, IRON, 4, 3);
 }
 
 void Dress(MeshBuilder& mesh) {
