@@ -30,7 +30,8 @@ Look Choose(Figure figure, int number) {
   const bool isWoman = figure == Figure::Woman;
   const auto pick = [&](const auto& colors) { return Color::Hex(random.Pick(colors)); };
   // Skins and tops go round in turn, so that none is rare.
-  Look look{Color::Hex(SKINS[number % std::size(SKINS)]), pick(HAIR_COLORS), Color::Hex(TOPS[number % std::size(TOPS)]), pick(BOTTOMS), pick(TOPS)};
+  Look look{Color::Hex(SKINS[number % std::size(SKINS)]), pick(HAIR_COLORS), Color::Hex(TOPS[number % std::size(TOPS)]),
+            pick(BOTTOMS), pick(TOPS)};
   look.hair = random.Pick(isWoman ? std::array{Bun, Long, Long, Headscarf, SunHat}
                                   : std::array{Short, Short, Short, Bald, Cap});
   look.legwear = random.Pick(isWoman ? std::array{Skirt, Skirt, Trousers} : std::array{Trousers, Trousers, Shorts});

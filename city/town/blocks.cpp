@@ -1,10 +1,10 @@
 #include "city/town/blocks.h"
 
 #include "city/town/frontage.h"
-#include "city/town/furniture.h"
 #include "city/town/houses.h"
-#include "city/town/joinery.h"
-#include "city/town/paints.h"
+#include "city/town/parts/furniture.h"
+#include "city/town/parts/joinery.h"
+#include "city/town/parts/paints.h"
 
 namespace town {
 namespace {

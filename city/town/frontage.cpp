@@ -1,8 +1,8 @@
 #include "city/town/frontage.h"
 
-#include "city/town/furniture.h"
 #include "city/town/houses.h"
-#include "city/town/paints.h"
+#include "city/town/parts/furniture.h"
+#include "city/town/parts/paints.h"
 
 namespace town {
 namespace {
@@ -137,7 +137,7 @@ void FurnishKerb(Site& site, const CityPlan& plan, const Frontage& frontage, flo
       Plant(site, site.random.Pick(style.trees), {x, 0, KERB_ROW}, style.treeScale);
       site.marks.Patch({x, 0.02, KERB_ROW}, {1.3, 0.95}, GRASS.Shaded(0.9));
     }
-    if (const float lampX = x + bay * 0.42f; !isOpen(lampX, 12))
+    if (const float lampX = x + bay * 0.42f; !isOpen(lampX, 15))
       style.lamp(site, {lampX, 0, KERB_ROW + 0.15}, style.lampColor);
     const float extraX = x - bay * 0.28f;
     if (isOpen(extraX, 8)) continue;

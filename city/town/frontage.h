@@ -4,7 +4,7 @@
 
 #include "city/plan/city_plan.h"
 #include "city/town/houses.h"
-#include "city/town/plants.h"
+#include "city/town/parts/plants.h"
 
 namespace town {
 

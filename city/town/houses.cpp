@@ -1,10 +1,10 @@
 #include "city/town/houses.h"
 
 #include "city/plan/city_plan.h"
-#include "city/town/furniture.h"
-#include "city/town/joinery.h"
-#include "city/town/paints.h"
-#include "city/town/plants.h"
+#include "city/town/parts/furniture.h"
+#include "city/town/parts/joinery.h"
+#include "city/town/parts/paints.h"
+#include "city/town/parts/plants.h"
 
 namespace town {
 namespace {

@@ -2,7 +2,7 @@
 // origin, looks along z and reaches back `HOUSE_DEPTH`.
 #pragma once
 
-#include "city/town/site.h"
+#include "city/town/parts/site.h"
 
 namespace town {
 

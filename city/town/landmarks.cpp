@@ -1,9 +1,9 @@
 #include "city/town/landmarks.h"
 
-#include "city/town/furniture.h"
-#include "city/town/joinery.h"
-#include "city/town/paints.h"
-#include "city/town/plants.h"
+#include "city/town/parts/furniture.h"
+#include "city/town/parts/joinery.h"
+#include "city/town/parts/paints.h"
+#include "city/town/parts/plants.h"
 #include "city/town/sculptures.h"
 #include "training/session/category.h"
 

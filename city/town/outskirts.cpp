@@ -1,9 +1,9 @@
 #include "city/town/outskirts.h"
 
 #include "city/town/frontage.h"
-#include "city/town/furniture.h"
 #include "city/town/houses.h"
-#include "city/town/paints.h"
+#include "city/town/parts/furniture.h"
+#include "city/town/parts/paints.h"
 
 namespace town {
 namespace {

@@ -1,7 +1,7 @@
 #include "city/town/sculptures.h"
 
-#include "city/town/furniture.h"
-#include "city/town/paints.h"
+#include "city/town/parts/furniture.h"
+#include "city/town/parts/paints.h"
 
 namespace town {
 namespace {

@@ -1,6 +1,6 @@
 #include "city/town/sky.h"
 
-#include "city/town/site.h"
+#include "city/town/parts/site.h"
 #include "engine/spatial/camera.h"
 #include "engine/spatial/mesh_renderer.h"
 

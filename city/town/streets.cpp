@@ -1,8 +1,8 @@
 #include "city/town/streets.h"
 
 #include "city/town/frontage.h"
-#include "city/town/furniture.h"
-#include "city/town/paints.h"
+#include "city/town/parts/furniture.h"
+#include "city/town/parts/paints.h"
 
 namespace town {
 namespace {

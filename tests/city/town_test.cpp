@@ -30,7 +30,7 @@ TEST_F(Town, StaysWithinItsTrianglesFromEverySaddle) {
   size_t most = 0;
   for (const Lane lane : {Lane::Left, Lane::Right}) {
     const RoadNetwork network = *RoadNetwork::Derive(plan, lane);
-    for (size_t i = 0; i < network.segments.size(); i += 3) {
+    for (size_t i = 0; i < network.segments.size(); i += 2) {
       const Curve& curve = network.segments[i].curve;
       most = std::max(most, ViewFrom(curve.At(0), curve.At(0.1f) - curve.At(0)).TriangleCount());
     }

@@ -1,6 +1,6 @@
-#include "city/town/joinery.h"
+#include "city/town/parts/joinery.h"
 
-#include "city/town/paints.h"
+#include "city/town/parts/paints.h"
 
 namespace town {
 namespace {

@@ -1,7 +1,7 @@
 // What stands and hangs about the streets. Each piece is given by its foot and looks along z of the present space.
 #pragma once
 
-#include "city/town/site.h"
+#include "city/town/parts/site.h"
 
 namespace town {
 

@@ -2,7 +2,7 @@
 // middle of its lower edge and looks along z.
 #pragma once
 
-#include "city/town/site.h"
+#include "city/town/parts/site.h"
 
 namespace town {
 

@@ -1,7 +1,7 @@
 // Trees, bushes and flowers. Each stands with its foot at the given point of the site's present space.
 #pragma once
 
-#include "city/town/site.h"
+#include "city/town/parts/site.h"
 
 namespace town {
 

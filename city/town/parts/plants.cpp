@@ -1,6 +1,6 @@
-#include "city/town/plants.h"
+#include "city/town/parts/plants.h"
 
-#include "city/town/paints.h"
+#include "city/town/parts/paints.h"
 
 namespace town {
 namespace {
@@ -22,7 +22,7 @@ void Broadleaf(Site& site, Color top, Color lower) {
   for (int bough = 0; bough < 3; ++bough) {
     const Vec3 end = DirectionOf(120.f * bough) * 1.45f + Vec3(0, site.random.Between(5.1, 5.7), 0);
     site.props.Tube(fork - Vec3(0, 0.2, 0), end, 0.12, 0.06, BARK, 3);
-    Clump(site.props, site.random, end, {1.65, 1.1, 1.65}, bough == 0 ? lower.Mixed(top, 0.6) : lower, 6, 4);
+    Clump(site.props, site.random, end, {1.65, 1.1, 1.65}, bough == 0 ? lower.Mixed(top, 0.6) : lower, 5, 4);
   }
 }
 
@@ -58,8 +58,8 @@ void Cypress(Site& site) {
 }
 
 void Blossom(Site& site, Vec3 center, float radius, Color color) {
-  const Vec2 outline[] = {{0, -radius}, {radius, 0}, {0, radius * 0.7}};
-  site.trim.Lathe(center, outline, color, 4);
+  const Vec2 outline[] = {{radius, -radius * 0.4}, {0, radius * 0.6}};
+  site.trim.Lathe(center, outline, color, 5);
 }
 
 }  // namespace
@@ -90,7 +90,7 @@ void Bush(Site& site, Vec3 foot, float radius, bool inBloom) {
   const Color color = site.random.Pick(BLOSSOM);
   for (int i = 0; i < 7; ++i) {
     const Vec3 outward = Turn(137.f * i, site.random.Between(-65, -5)) * axis::FORWARD;
-    Blossom(site, center + outward * radii * 0.9f, 0.17, color);
+    Blossom(site, center + outward * radii * 0.95f, 0.17, color);
   }
 }
 

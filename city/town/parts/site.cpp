@@ -1,4 +1,4 @@
-#include "city/town/site.h"
+#include "city/town/parts/site.h"
 
 #include <map>
 
@@ -9,7 +9,7 @@
 namespace town {
 namespace {
 
-constexpr float SKIN_RANGE = 290, PROP_RANGE = 170, TRIM_RANGE = 52, MARK_RANGE = 120;
+constexpr float SKIN_RANGE = 240, PROP_RANGE = 160, TRIM_RANGE = 48, MARK_RANGE = 120;
 constexpr float BODY_SHADOW_RANGE = 140, PROP_SHADOW_RANGE = 70;
 constexpr float SMALL_PIECE = 24, LARGE_PIECE = 70;
 

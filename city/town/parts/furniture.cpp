@@ -1,6 +1,6 @@
-#include "city/town/furniture.h"
+#include "city/town/parts/furniture.h"
 
-#include "city/town/paints.h"
+#include "city/town/parts/paints.h"
 
 namespace town {
 namespace {
