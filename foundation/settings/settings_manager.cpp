@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/audio/audio_manager.h"
+#include "foundation/popups/popup_manager.h"
 
 void SettingsManager::OnCreate() {
   if (!instance) instance = this;
@@ -32,9 +33,12 @@ void SettingsManager::UpdateAudioManagerSettings() const {
 }
 
 Routine SettingsManager::ApplyRoutine() {
+  if (PopupManager::instance) PopupManager::instance->Show_LoadingPopup({.body = "PleaseWait"});
   co_await NextFrame();
   const Language before = std::exchange(settings, editedSettings).currentLanguage;
   if (store) store->Save(settings);
   UpdateAudioManagerSettings();
   if (settings.currentLanguage != before) e_OnLanguageChanged.Raise();
+  co_await NextFrame();
+  if (PopupManager::instance) PopupManager::instance->Hide_LoadingPopup();
 }

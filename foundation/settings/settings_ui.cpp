@@ -1,5 +1,6 @@
 #include "foundation/settings/settings_ui.h"
 
+#include "foundation/kit/texts.h"
 #include "foundation/pool/object_pool_handler.h"
 #include "foundation/settings/settings_manager.h"
 #include "foundation/text/text_manager.h"
@@ -29,8 +30,7 @@ void SettingsUI::ShowPanel(SETTINGSTATE id) {
   const SetttingsPanel& wanted = widgets.settingsPanels.at(static_cast<size_t>(id));
   for (const SetttingsPanel& entry : widgets.settingsPanels)
     if (entry.panel) entry.panel->SetActive(&entry == &wanted);
-  headerKey = wanted.key;
-  widgets.HeaderText.text = Localized(headerKey);
+  kit::SetKey(widgets.HeaderText, wanted.key);
   ChangeCurrentState(id);
 }
 
@@ -59,7 +59,6 @@ void SettingsUI::InitializeLanguageDisplay() const {
 }
 
 void SettingsUI::UpdateButtons() const {
-  widgets.HeaderText.text = Localized(headerKey);
   for (const LanguageButton* button : languageButtonList) {
     button->UpdateLocalText();
     button->ChangeToselectedColor(button->LangID() == TextManager::CurrentLanguage());

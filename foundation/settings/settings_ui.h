@@ -53,5 +53,4 @@ class SettingsUI final : public Component {
   void UpdateButtons() const;
 
   Widgets widgets;
-  std::string headerKey;
 };
