@@ -6,6 +6,7 @@
 #include "devices/managers/qhx_manager.h"
 #include "devices/running_activity.h"
 #include "engine/core/engine.h"
+#include "engine/ui/input.h"
 #include "foundation/pool/object_pool_handler.h"
 #include "foundation/startup/application_manager.h"
 
@@ -14,6 +15,7 @@ namespace {
 constexpr float DEMO_ATTENTION = 0.5f;
 constexpr float LOWEST_HIGH_VALUE = 0.5f;
 constexpr Seconds SIMULATION_PERIOD = 1;
+constexpr Key FREEZE_KEY = Key('c'), RESUME_KEY = Key('v');
 
 bool IsDemoWithoutHeadband() {
   const auto& app = ApplicationManager::instance;
@@ -25,6 +27,14 @@ bool IsDemoWithoutHeadband() {
 // Hiding the strip ends its routines, and must not leave a reader that reads nothing.
 void VudoziderAttentionReader::OnEnable() {
   if (isReading && !loop) loop = StartRoutine(UpdateAttentionList());
+}
+
+void VudoziderAttentionReader::Update() {
+  if (Input::KeyWentDown(FREEZE_KEY)) {
+    ClearBars();
+    paused = true;
+  }
+  if (Input::KeyWentDown(RESUME_KEY)) paused = false;
 }
 
 void VudoziderAttentionReader::InitializeBars(float threshold, float height) {

@@ -45,6 +45,7 @@ class VudoziderAttentionReader final : public Component {
  private:
   void OnCreate() override { instance = this; }
   void OnEnable() override;
+  void Update() override;
 
   Routine UpdateAttentionList();
   void ReadHeadband();

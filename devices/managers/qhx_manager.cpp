@@ -4,6 +4,7 @@
 #include "devices/bridge/qhx_ble.h"
 #include "devices/bridge/qhx_eeg.h"
 #include "devices/managers/mgs_manager.h"
+#include "devices/signal_check/signal_quality_check.h"
 #include "engine/core/engine.h"
 #include "platform/growing_file.h"
 #include "platform/strings.h"
@@ -233,6 +234,8 @@ void QHX_Manager::grabFilteredEEG(std::span<const float> samples) {
 }
 
 bool QHX_Manager::HasGoneQuiet() {
+  const auto& check = SignalQualityCheck::instance;
+  if (check && check->IsSignalQualityCheckActive) return false;
   return bEegStarted && Time::Now() - timeLastDataGrabbed >= LONGEST_SILENCE && IsConnected();
 }
 

@@ -2,9 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "devices/attention/attention_scene.h"
 #include "devices/attention/ripple_animation_manager.h"
 #include "devices/running_activity.h"
-#include "foundation/pool/object_pool_handler.h"
 #include "foundation/startup/application_manager.h"
 #include "tests/devices/device_rig.h"
 
@@ -13,17 +13,8 @@ namespace {
 using namespace standins;
 using testing::ElementsAre;
 
-Node& BuildBar(Node& holder) {
-  Node& bar = holder.AddChild("Bar");
-  bar.Add<VudozIderAttentionBarUI>(
-      VudozIderAttentionBarUI::Widgets{bar.AddChild("Below"), bar.AddChild("Above"), bar.AddChild("Offset")});
-  return bar;
-}
-
 class AttentionReader : public testing::Test, public DeviceRig {
  protected:
-  AttentionReader() { ObjectPoolHandler::Of(root).AddPool({PoolType::BrainTraining_AttentionBar, BuildBar, 10}); }
-
   void BeginReading() {
     reader.InitializeBars(0.5f, 80);
     reader.Stop();
@@ -45,7 +36,7 @@ class AttentionReader : public testing::Test, public DeviceRig {
     return values;
   }
 
-  VudoziderAttentionReader& reader = root.AddChild("Strip").Add<VudoziderAttentionReader>();
+  VudoziderAttentionReader& reader = AddAttentionStrip(root);
 };
 
 TEST_F(AttentionReader, KeepsTheLastTenValuesOldestFirst) {

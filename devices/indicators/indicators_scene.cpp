@@ -1,0 +1,100 @@
+#include "devices/indicators/indicators_scene.h"
+
+#include "devices/connection/device_kind.h"
+#include "devices/indicators/disconnect_prompt.h"
+#include "devices/indicators/signals_ui.h"
+#include "foundation/kit/kit.h"
+
+namespace {
+
+constexpr float LIGHTS_HEIGHT = 68, HEADBAND_LIGHTS_WIDTH = 132, OUTLINE = 4;
+constexpr float LIGHT_SIZE = 14;
+// From the left to the right of the wearer, as in a mirror: the channels' places in the row of lights.
+constexpr std::array CHANNEL_X{-21.f, -3.f, 15.f, -39.f};
+
+struct PromptWords {
+  const char *name, *picture, *lostKey, *hintKey, *backKey;
+};
+constexpr PromptWords HEADBAND_WORDS{"HeadbandPrompt", "devices/switch_on", "Headband_Lost", "Headband_WakeHint", "Headband_Back"};
+constexpr PromptWords SENSOR_WORDS{"SensorPrompt", "devices/sensor_on_crank", "Sensor_Lost", "Sensor_WakeHint", "Sensor_Back"};
+
+template <class Prompt>
+Prompt& AddPrompt(Node& layer, const PromptWords& words, const Action& returnToHub) {
+  Node& root = layer.AddChild(words.name, Rect::Fill());
+  Node& bg = kit::Veil(root, "Veil");
+
+  Node& connecting = kit::Card(root, {.width = 940, .padding = {32, 24}, .gap = 12});
+  connecting.name = "Reconnecting";
+  Node& row = kit::Row(connecting, {.gap = 32});
+  kit::Picture(row, words.picture, Rect::Sized(384, 216));
+  Node& text = kit::Column(row, {.gap = 10, .stretch = true}, Rect::Grow());
+  kit::Title(text, words.lostKey, {.align = anchor::LEFT, .oneLine = true});
+  kit::Body(text, words.hintKey, {.align = anchor::LEFT});
+  Node& loading = kit::Row(text, {.gap = 14, .align = anchor::LEFT});
+  kit::Spinner(loading, 40);
+  kit::Body(loading, "Device_Reconnecting", {.color = theme::PRIMARY, .bold = true, .oneLine = true});
+  Node& option = kit::Row(connecting);
+  kit::SecondaryButton(option, "Device_BackToCenter", {.icon = "home"}).OnClick(returnToHub);
+
+  Node& success = kit::Card(root, {.width = 580, .stretch = false});
+  success.name = "Reconnected";
+  kit::Mark(success, true, Rect::Sized(88, 88));
+  kit::Heading(success, words.backKey);
+  Button& close = kit::PrimaryButton(success, "OK");
+
+  for (Node* part : {&bg, &connecting, &success}) {
+    part->SetActive(false);
+    if (part != &bg) part->Add<kit::PopIn>();
+  }
+  auto& prompt = root.Add<Prompt>(DisconnectPrompt::Widgets{bg, connecting, loading, option, success});
+  close.OnClick(prompt, &DisconnectPrompt::Close);
+  return prompt;
+}
+
+Image& AddOutline(Node& parent, const char* name, Rect rect, float width) {
+  rect.size = {width, LIGHTS_HEIGHT};
+  return AddNode<Image>(parent, name, rect, PanelStyle{theme::CARD, PanelStyle::ROUND, OUTLINE, theme::MUTED});
+}
+
+Image& AddLight(Node& parent, Vec2 position) {
+  return kit::Panel(parent, {.radius = PanelStyle::ROUND, .border = 3}, Rect::Centered(position, Vec2(LIGHT_SIZE)));
+}
+
+Node& AddStrike(Node& parent) {
+  Rect rect = Rect::Sized(LIGHTS_HEIGHT + 6, 8);
+  rect.rotation = 40;
+  return kit::Panel(parent, {theme::SECOND_TEXT, PanelStyle::ROUND, 1.5f, theme::CARD}, rect).node();
+}
+
+}  // namespace
+
+void AddDevicePrompts(Node& root, const Action& returnToHub) {
+  Node& layer = kit::Layer(root, "DevicePrompts", theme::layer::PROMPT);
+  // Built first, so that it is also the first to open when both devices are away.
+  auto& headband = AddPrompt<VudozIderDisconnectPrompt>(layer, HEADBAND_WORDS, returnToHub);
+  auto& sensor = AddPrompt<MageneDisconnectPrompt>(layer, SENSOR_WORDS, returnToHub);
+  headband.node().BringToFront();
+  sensor.dontPromptIfThisObjActive = headband.ui.bg;
+  headband.disableWhenActivates = sensor.ui.connectionSuccessfulPrompt;
+}
+
+Node& AddHeadbandLights(Node& parent, const Rect& rect) {
+  Image& outline = AddOutline(parent, "HeadbandLights", rect, HEADBAND_LIGHTS_WIDTH);
+  Node& pill = outline.node();
+  kit::Picture(pill, HEADBAND_KIND.picture, Rect::Centered({-12, 9}, {61, 38}));
+  kit::Icon(pill, "favorite", 22, theme::ACCENT).node().rect.position = {38, 9};
+  constexpr float LIGHTS_Y = -17;
+  std::vector<Image*> channels;
+  for (const float x : CHANNEL_X) channels.push_back(&AddLight(pill, {x, LIGHTS_Y}));
+  Image& pulse = AddLight(pill, {38, LIGHTS_Y});
+  pill.Add<VudozIderSignalsUI>(VudozIderSignalsUI::Widgets{channels, &outline, &pulse, &AddStrike(pill)});
+  return pill;
+}
+
+Node& AddSensorLight(Node& parent, const Rect& rect) {
+  Image& outline = AddOutline(parent, "SensorLight", rect, LIGHTS_HEIGHT);
+  Node& disc = outline.node();
+  kit::Picture(disc, SENSOR_KIND.picture, Rect::Sized(50, 50));
+  disc.Add<MageneSignalsUI>(outline, AddStrike(disc));
+  return disc;
+}

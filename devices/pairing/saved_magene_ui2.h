@@ -1,0 +1,35 @@
+// The simpler of the sensor's two home screens: only the sensor that is connected now, and buttons to disconnect it and
+// to search.
+#pragma once
+
+#include "devices/pairing/device_card_ui.h"
+
+class SavedMageneUI2 final : public Component {
+ public:
+  struct Widgets {
+    // Holds the card's place and the disconnect button.
+    Node& connectedDeviceParent;
+    Node& cardParent;
+    Node& noDeviceUI;
+    // Takes this screen's place.
+    Node& scanMageneScreen;
+  };
+
+  SavedMageneUI2(ConnectionManager& connections, const Widgets& widgets)
+      : ui(widgets), connections(connections), cards(widgets.cardParent, PoolType::SavedMagene) {}
+
+  void DisplayConnectedMagene();
+  void AddNewDevice();
+  void DisconnectMGS();
+
+  const Widgets ui;
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+  void ShowConnected(bool connected);
+  void AddConnectedMageneCard(const std::string& address);
+
+  ConnectionManager& connections;
+  DeviceCardList cards;
+};
