@@ -35,10 +35,12 @@ Result<std::unique_ptr<App>> App::Start(const Setup& setup) {
     app->plugin = std::make_unique<standins::SimulatedPlugin>(standins::SimulatedPlugin::Options{
         .speed = setup.steppedClock ? std::nullopt : std::optional(1.0), .seed = static_cast<uint32_t>(setup.seed)});
   }
+  if (!setup.steppedClock) app->camera = FindFirstCamera();
+  CameraFeed* camera = app->camera || !app->plugin ? app->camera.get() : &app->simulatedCamera;
 
   app->engine =
       std::make_unique<Engine>(Engine::Setup{setup.clock, setup.android, assetFolder, setup.dataFolder, setup.seed});
-  const Outside outside{*app->transport, setup.android, app->plugin.get(), setup.audio};
+  const Outside outside{*app->transport, setup.android, app->plugin.get(), setup.audio, camera};
   app->engine->LoadScene(PERSISTENT_SCENE, [&](Node& root) { BuildPersistentScene(root, config, outside); });
   return app;
 }

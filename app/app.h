@@ -8,6 +8,7 @@
 #include "engine/core/engine.h"
 #include "platform/audio.h"
 #include "standins/android/simulated_android.h"
+#include "standins/camera/simulated_camera.h"
 #include "standins/plugin/simulated_plugin.h"
 #include "standins/server/server.h"
 
@@ -31,6 +32,9 @@ class App {
   std::unique_ptr<standins::Server> server;
   // Null with a production server, which invented readings must never reach.
   std::unique_ptr<standins::SimulatedPlugin> plugin;
+  // The machine's own, which a stepped run leaves alone. Without one, the simulated devices come with a camera too.
+  std::unique_ptr<CameraFeed> camera;
+  standins::SimulatedCamera simulatedCamera;
   std::unique_ptr<HttpTransport> transport;
   std::unique_ptr<Engine> engine;
 

@@ -1,9 +1,11 @@
 #include "app/persistent_scene.h"
 
 #include "app/scenes.h"
+#include "app/simulator_keys.h"
 #include "data/data_services.h"
 #include "data/records/settings.h"
 #include "devices/device_services.h"
+#include "devices/pairing/qr_scanner.h"
 #include "engine/core/assets.h"
 #include "engine/ui/screen.h"
 #include "foundation/audio/audio_manager.h"
@@ -47,6 +49,9 @@ void BuildPersistentScene(Node& root, const Config& config, const Outside& outsi
   AddPopups(root);
 
   AddDeviceManagers(root, outside.plugin);
+  AddConnectionManagers(root);
+  root.Add<DeviceCamera>(outside.camera);
+  if (outside.plugin) root.Add<SimulatorKeys>(*outside.plugin, outside.android);
   AddConnectionManagers(root);
   root.Add<SessionManager>();
   AddSceneLoader(root, MakeSceneTable(config));

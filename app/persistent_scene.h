@@ -3,6 +3,7 @@
 
 #include "app/config.h"
 #include "platform/audio.h"
+#include "platform/media/camera_feed.h"
 #include "standins/android/simulated_android.h"
 #include "standins/plugin/simulated_plugin.h"
 
@@ -14,6 +15,7 @@ struct Outside {
   standins::SimulatedAndroid& android;
   standins::SimulatedPlugin* plugin;
   AudioOutput* audio;
+  CameraFeed* camera;
 };
 
 void BuildPersistentScene(Node& root, const Config& config, const Outside& outside);

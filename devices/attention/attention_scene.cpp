@@ -16,7 +16,9 @@ constexpr float RING_DELAY = 0.16f;
 constexpr float RING_WIDTH_SHARE = 0.035f, RING_START_SCALE = 0.25f;
 
 Node& AddBarPart(Node& parent, Color color) {
-  return kit::Panel(parent, {.color = color, .radius = BAR_RADIUS}, {anchor::BOTTOM_LEFT, anchor::BOTTOM_RIGHT, anchor::BOTTOM}).node();
+  return kit::Panel(parent, {.color = color, .radius = BAR_RADIUS},
+                    {anchor::BOTTOM_LEFT, anchor::BOTTOM_RIGHT, anchor::BOTTOM})
+      .node();
 }
 
 Node& BuildBar(Node& holder) {
@@ -45,7 +47,7 @@ Node& AddRipple(Node& parent, const Rect& rect, Color color) {
   std::array<Image*, RINGS> rings;
   for (Image*& ring : rings) ring = &kit::Panel(ripple, {.color = CLEAR, .radius = PanelStyle::ROUND});
   ripple.Add<RippleAnimationManager>([&ripple, rings, color](float t) {
-    for (float delay = 0; Image* ring : rings) {
+    for (float delay = 0; Image * ring : rings) {
       const float spread = (t - delay) / (1 - (RINGS - 1) * RING_DELAY);
       delay += RING_DELAY;
       ring->node().SetActive(t < 1 && spread >= 0 && spread < 1);

@@ -1,7 +1,7 @@
 #include "devices/connection/connection_manager.h"
 
-#include "data/store/notices.h"
 #include "devices/managers/qhx_manager.h"
+#include "foundation/popups/popup_manager.h"
 #include "platform/strings.h"
 
 namespace {
@@ -95,7 +95,8 @@ std::vector<StringPair> ConnectionManager::GetUnknownScanned() const {
 }
 
 void ConnectionManager::ShowDisconnectedPrompt() {
-  if (!device.IsConnected()) notices::Show({.body = kind.disconnectedKey});
+  if (PopupManager::instance && !device.IsConnected())
+    PopupManager::instance->Show_OkPopup({.body = kind.disconnectedKey});
 }
 
 Routine ConnectionManager::AutoConnect() {

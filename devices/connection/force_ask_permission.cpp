@@ -1,8 +1,8 @@
 #include "devices/connection/force_ask_permission.h"
 
-#include "data/store/notices.h"
 #include "devices/bridge/permissions.h"
 #include "engine/core/engine.h"
+#include "foundation/popups/popup_manager.h"
 
 namespace {
 
@@ -36,7 +36,8 @@ bool ForceAskPermission::PermissionCheck() {
   if (std::ranges::all_of(PERMISSIONS,
                           [this](const auto& entry) { return !IsNeeded(entry) || CheckAndAsk(entry.name); }))
     return true;
-  notices::Show({.header = "AppPermissions", .body = "AppPermissionsDesc", .height = POPUP_HEIGHT});
+  PopupManager::instance->Show_OkPopup(
+      {.header = "AppPermissions", .body = "AppPermissionsDesc", .height = POPUP_HEIGHT});
   return false;
 }
 

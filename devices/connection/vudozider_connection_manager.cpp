@@ -1,11 +1,11 @@
 #include "devices/connection/vudozider_connection_manager.h"
 
 #include "data/accounts/login_manager.h"
-#include "data/store/notices.h"
 #include "devices/connection/magene_connection_manager.h"
 #include "devices/managers/mgs_manager.h"
 #include "devices/managers/qhx_manager.h"
 #include "devices/running_activity.h"
+#include "foundation/popups/popup_manager.h"
 #include "foundation/startup/application_manager.h"
 
 void VudozIderConnectionManager::OnCreate() {
@@ -37,7 +37,8 @@ void VudozIderConnectionManager::ShowBluetoothTurnedOffPrompt() {
   const bool isDemo = ApplicationManager::instance && ApplicationManager::instance->isDemo;
   if (!isDemo && !enableShowingNoBluetoothPopup) return;
   MGS_Manager::instance->mageneData.Cadence = 0;
-  notices::Show({.body = "BluetoothTurnedOff", .okAction = Guarded([this] { EndDeadLinks(); })});
+  PopupManager::instance->Show_OkPopup2(
+      {.body = "BluetoothTurnedOff", .okAction = Guarded([this] { EndDeadLinks(); })});
 }
 
 // The plug-in need not report the links that went down with Bluetooth.

@@ -15,8 +15,10 @@ constexpr std::array CHANNEL_X{-21.f, -3.f, 15.f, -39.f};
 struct PromptWords {
   const char *name, *picture, *lostKey, *hintKey, *backKey;
 };
-constexpr PromptWords HEADBAND_WORDS{"HeadbandPrompt", "devices/switch_on", "Headband_Lost", "Headband_WakeHint", "Headband_Back"};
-constexpr PromptWords SENSOR_WORDS{"SensorPrompt", "devices/sensor_on_crank", "Sensor_Lost", "Sensor_WakeHint", "Sensor_Back"};
+constexpr PromptWords HEADBAND_WORDS{"HeadbandPrompt", "devices/switch_on", "Headband_Lost", "Headband_WakeHint",
+                                     "Headband_Back"};
+constexpr PromptWords SENSOR_WORDS{"SensorPrompt", "devices/sensor_on_crank", "Sensor_Lost", "Sensor_WakeHint",
+                                   "Sensor_Back"};
 
 template <class Prompt>
 Prompt& AddPrompt(Node& layer, const PromptWords& words, const Action& returnToHub) {

@@ -19,7 +19,8 @@ struct CardParts {
 
 CardParts AddCard(Node& holder, const DeviceKind& kind) {
   // The screens play the tap's sound.
-  Button& button = kit::Tile(holder, "DeviceCard", Rect::Sized(0, ROW_HEIGHT), {WHITE, theme::BUTTON_RADIUS, 2, theme::LINE}, "");
+  Button& button =
+      kit::Tile(holder, "DeviceCard", Rect::Sized(0, ROW_HEIGHT), {WHITE, theme::BUTTON_RADIUS, 2, theme::LINE}, "");
   button.disabledAlpha = 1;
   Node& row = kit::Row(button.node(), {.gap = 14, .padding = {16, 0}},
                        {anchor::TOP_LEFT, anchor::TOP_RIGHT, anchor::TOP, {}, {0, ROW_HEIGHT}});
@@ -51,16 +52,20 @@ Node& BuildSavedCard(ConnectionManager& connections, Node& holder) {
 
   const Rect touch = Rect::Centered({}, Vec2(theme::TOUCH_SIZE));
   Node& unexpanded = card.row.AddChild("Compact", touch);
-  Button& forget = kit::IconButton(unexpanded, "Device_Forget", "delete_outline", {.rect = touch, .color = theme::SOFT});
+  Button& forget =
+      kit::IconButton(unexpanded, "Device_Forget", "delete_outline", {.rect = touch, .color = theme::SOFT});
 
-  Node& expanded = kit::Column(card.button.node(), {.gap = theme::GAP, .stretch = true}, Rect::Fill({24, 24, ROW_HEIGHT + 12, 20}));
+  Node& expanded =
+      kit::Column(card.button.node(), {.gap = theme::GAP, .stretch = true}, Rect::Fill({24, 24, ROW_HEIGHT + 12, 20}));
   kit::Divider(expanded);
   Node& actions = kit::Row(expanded, {.gap = theme::GAP}, Rect::Grow());
   Image* battery = &connections.kind == &HEADBAND_KIND ? &AddBatteryGauge(actions) : nullptr;
   if (battery) kit::Spacer(actions);
-  Button& expandedForget = kit::SecondaryButton(actions, "Device_Forget", {.icon = "delete_outline", .color = theme::ACCENT});
+  Button& expandedForget =
+      kit::SecondaryButton(actions, "Device_Forget", {.icon = "delete_outline", .color = theme::ACCENT});
 
-  const DeviceCardUI::Details details{saved, date, time, dots, statusText, forget.node(), expanded, unexpanded, battery};
+  const DeviceCardUI::Details details{saved,         date,     time,       dots,   statusText,
+                                      forget.node(), expanded, unexpanded, battery};
   auto& ui = card.button.node().Add<DeviceCardUI>(connections, DeviceCardUI::Widgets{card.button, card.name, details});
   for (Button* button : {&forget, &expandedForget}) button->OnClick(ui, &DeviceCardUI::ForgetFromRecordsConfirmPopup);
   return ui.node();

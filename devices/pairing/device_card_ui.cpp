@@ -76,9 +76,10 @@ void DeviceCardUI::ExpandCard(bool expand) {
 
 void DeviceCardUI::ForgetFromRecordsConfirmPopup() {
   // The card may be showing another device by the time the answer comes.
-  PopupManager::instance->Show_TwoButtonPopup({.header = connections.kind.forgetHeaderKey,
-                      .body = connections.kind.forgetBodyKey,
-                      .button1Action = connections.Guarded([&manager = connections, which = address] { manager.Forget(which); })});
+  PopupManager::instance->Show_TwoButtonPopup(
+      {.header = connections.kind.forgetHeaderKey,
+       .body = connections.kind.forgetBodyKey,
+       .button1Action = connections.Guarded([&manager = connections, which = address] { manager.Forget(which); })});
 }
 
 DeviceCardUI& DeviceCardList::Add() {

@@ -33,14 +33,16 @@ VideoPlayerManager& AddGuidePlayer(Node& parent, const Rect& rect, Node& page) {
   Button& pause = AddControl(controls, "Pause", "pause", 104);
   Button& again = kit::PrimaryButton(end, "Guide_PlayAgain", {.icon = "replay"});
 
-  auto& player = frame.Add<VideoPlayerManager>(VideoPlayerManager::Widgets{
-      screen, *controls.Get<OpacityGroup>(), *end.Get<OpacityGroup>(), *pause.node().GetInChildren<Label>(), failure.node()});
+  auto& player = frame.Add<VideoPlayerManager>(
+      VideoPlayerManager::Widgets{screen, *controls.Get<OpacityGroup>(), *end.Get<OpacityGroup>(),
+                                  *pause.node().GetInChildren<Label>(), failure.node()});
   picture.Add<PointerArea>().e_OnTap.Add(player, &VideoPlayerManager::TapVideoPlayer);
   restart.OnClick(player, &VideoPlayerManager::RestartVideoPlayer);
   pause.OnClick(player, &VideoPlayerManager::PauseAndPlayVideoPlayer);
   again.OnClick(player, &VideoPlayerManager::PlayButtonAtEnd);
   for (Node* overlay : {&controls, &end}) {
-    Button& button = AddControl(*overlay, "FullScreen", "fullscreen").OnClick(player, &VideoPlayerManager::FullScreenVideoPlayer);
+    Button& button =
+        AddControl(*overlay, "FullScreen", "fullscreen").OnClick(player, &VideoPlayerManager::FullScreenVideoPlayer);
     player.e_OnFullScreenChanged.Add(button, [&icon = *button.node().GetInChildren<Label>()](bool full) {
       icon.text = full ? "fullscreen_exit" : "fullscreen";
     });

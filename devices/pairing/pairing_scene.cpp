@@ -16,9 +16,9 @@ constexpr Vec2 GUIDE_SIZE{560, 315};
 struct HomeWords {
   const char *name, *titleKey, *noneKey, *addKey, *guideKey, *hintKey, *picture;
 };
-constexpr HomeWords HEADBAND_WORDS{"Headband", "Headband_Title", "Headband_None", "Headband_Add",
+constexpr HomeWords HEADBAND_WORDS{"Headband",       "Headband_Title",    "Headband_None",      "Headband_Add",
                                    "Headband_Guide", "Headband_WakeHint", HEADBAND_KIND.picture};
-constexpr HomeWords SENSOR_WORDS{"Sensor", "Sensor_Title", "Sensor_None", "Sensor_Add",
+constexpr HomeWords SENSOR_WORDS{"Sensor",       "Sensor_Title",     "Sensor_None",      "Sensor_Add",
                                  "Sensor_Guide", "Sensor_GuideText", SENSOR_KIND.picture};
 
 struct HomeParts {
@@ -43,7 +43,8 @@ HomeParts AddHome(Node& layer, const HomeWords& words) {
   kit::Heading(none, words.noneKey);
   Button& add = kit::PrimaryButton(left, words.addKey, {.icon = "search"});
 
-  Node& right = kit::Card(cards, {.width = GUIDE_SIZE.x + 2 * theme::MARGIN, .padding = theme::MARGIN, .gap = theme::MARGIN});
+  Node& right =
+      kit::Card(cards, {.width = GUIDE_SIZE.x + 2 * theme::MARGIN, .padding = theme::MARGIN, .gap = theme::MARGIN});
   kit::Heading(right, words.guideKey);
   Node& guide = right.AddChild("Illustration", Rect::Centered({}, GUIDE_SIZE));
   kit::Body(right, words.hintKey);
@@ -68,8 +69,9 @@ void MakeConnectedSensorScreen(const HomeParts& home) {
   Node& connected = kit::Column(*list.parent(), {.gap = theme::GAP, .stretch = true});
   list.SetParent(connected);
   Button& disconnect = kit::SecondaryButton(connected, "Device_Disconnect", {.icon = "link_off"});
-  auto& ui = home.screen.Add<SavedMageneUI2>(*MageneConnectionManager::instance,
-                                             SavedMageneUI2::Widgets{connected, list, home.widgets.noDeviceUI, home.widgets.scanScreen});
+  auto& ui = home.screen.Add<SavedMageneUI2>(
+      *MageneConnectionManager::instance,
+      SavedMageneUI2::Widgets{connected, list, home.widgets.noDeviceUI, home.widgets.scanScreen});
   home.add.OnClick(ui, &SavedMageneUI2::AddNewDevice);
   disconnect.OnClick(ui, &SavedMageneUI2::DisconnectMGS);
 }
@@ -80,7 +82,8 @@ Node& AddSensorScreens(Node& layer, SensorHomeScreen kind) {
   if (kind == SensorHomeScreen::ConnectedSensor) {
     MakeConnectedSensorScreen(home);
   } else {
-    home.add.OnClick(home.screen.Add<SavedMageneUI>(*MageneConnectionManager::instance, home.widgets), &SavedDeviceUI::AddNewDevice);
+    home.add.OnClick(home.screen.Add<SavedMageneUI>(*MageneConnectionManager::instance, home.widgets),
+                     &SavedDeviceUI::AddNewDevice);
   }
   BuildSensorSearch(home.widgets.scanScreen, home.screen);
   return home.screen;

@@ -41,7 +41,8 @@ void VudoziderQRScanner::TryOpenScanner() {
   if (engine.android.HasPermission(permission::CAMERA)) return OpenScanner();
 
   const int requests = engine.preferences.GetInt(REQUEST_COUNT_KEY);
-  if (requests >= MAX_REQUEST_COUNT) return PopupManager::instance->Show_OkPopup({.header = "AppPermissions", .body = "QR_NoCameraPermission"});
+  if (requests >= MAX_REQUEST_COUNT)
+    return PopupManager::instance->Show_OkPopup({.header = "AppPermissions", .body = "QR_NoCameraPermission"});
   engine.android.RequestPermission(permission::CAMERA, {});
   engine.preferences.SetInt(REQUEST_COUNT_KEY, requests + 1);
 }
@@ -103,7 +104,8 @@ void VudoziderQRScanner::ConnectTo(const std::string& address) {
   auto& connections = *VudozIderConnectionManager::instance;
   // By the scan's own address, so that the band is saved as the same device as when its card is tapped.
   const auto detected = connections.FindDetected(address);
-  const auto result = detected ? connections.TryConnect(*detected, HEADBAND_DEVICE_TYPE) : ConnectAttemptResult::INACTIVE;
+  const auto result =
+      detected ? connections.TryConnect(*detected, HEADBAND_DEVICE_TYPE) : ConnectAttemptResult::INACTIVE;
   if (result == ConnectAttemptResult::INACTIVE) ShowFeedback("Unavailable");
   if (result != ConnectAttemptResult::SUCCESS) return;
   ui.connectedDeviceUI.text = address;

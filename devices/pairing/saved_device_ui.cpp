@@ -25,7 +25,8 @@ void SavedDeviceUI::OnDisable() {
   StopListUpdate();
   ui.inputBlocker.SetActive(false);
   connections.LockScanningToEnabled = false;
-  for (Event<>* event : {&connections.e_OnConnectSuccessful, &connections.e_OnConnectBroken, &connections.e_OnConnectFailed})
+  for (Event<>* event :
+       {&connections.e_OnConnectSuccessful, &connections.e_OnConnectBroken, &connections.e_OnConnectFailed})
     event->Remove(*this);
   connections.e_OnForgetDevice.Remove(*this);
 }
@@ -60,7 +61,8 @@ void SavedDeviceUI::RefreshCards() {
 }
 
 void SavedDeviceUI::Connect(const std::string& address) {
-  if (!QHX_Manager::instance->IsBluetoothEnabled()) return PopupManager::instance->Show_OkPopup({.body = "Popup_DeviceCheck"});
+  if (!QHX_Manager::instance->IsBluetoothEnabled())
+    return PopupManager::instance->Show_OkPopup({.body = "Popup_DeviceCheck"});
   const ConnectAttemptResult result = connections.TryConnect(address, connections.kind.deviceType);
   // A refusal's popup covers the screen by itself, and another message may take its place before it is answered.
   ui.inputBlocker.SetActive(result == ConnectAttemptResult::SUCCESS);
@@ -125,6 +127,7 @@ void SavedVudozIderUI::OnConnectSuccessful() {
 }
 
 void SavedVudozIderUI::OpenSearch() {
-  if (!Contains(QHX_BLE::instance->getBluetoothVersion(), "5")) return PopupManager::instance->Show_OkPopup({.body = "BluetoothCompatibilityDesc"});
+  if (!Contains(QHX_BLE::instance->getBluetoothVersion(), "5"))
+    return PopupManager::instance->Show_OkPopup({.body = "BluetoothCompatibilityDesc"});
   SavedDeviceUI::OpenSearch();
 }

@@ -27,7 +27,10 @@ class SavedDeviceUI : public Component {
 
  protected:
   SavedDeviceUI(ConnectionManager& connections, const Widgets& widgets, PoolType cardPool, float popupHeight)
-      : ui(widgets), connections(connections), cards(widgets.savedDeviceListParent, cardPool), popupHeight(popupHeight) {}
+      : ui(widgets),
+        connections(connections),
+        cards(widgets.savedDeviceListParent, cardPool),
+        popupHeight(popupHeight) {}
 
   void OnEnable() override;
   virtual void OnConnectSuccessful() { EndAttempt(); }

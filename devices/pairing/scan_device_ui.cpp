@@ -4,8 +4,8 @@
 #include "engine/widgets/groups.h"
 #include "engine/widgets/label.h"
 #include "foundation/audio/audio_manager.h"
-#include "foundation/popups/popup_manager.h"
 #include "foundation/kit/texts.h"
+#include "foundation/popups/popup_manager.h"
 
 namespace {
 
@@ -24,9 +24,9 @@ void ScanDeviceUI::OnEnable() {
 }
 
 void ScanDeviceUI::OnDisable() {
-  for (Event<>* event : {&connections.e_OnTryConnectProceed, &connections.e_OnConnectSuccessful,
-                         &connections.e_OnConnectBroken, &connections.e_OnConnectFailed,
-                         &VudozIderConnectionManager::instance->e_OnBluetoothOff})
+  for (Event<>* event :
+       {&connections.e_OnTryConnectProceed, &connections.e_OnConnectSuccessful, &connections.e_OnConnectBroken,
+        &connections.e_OnConnectFailed, &VudozIderConnectionManager::instance->e_OnBluetoothOff})
     event->Remove(*this);
 }
 
@@ -83,9 +83,10 @@ void ScanDeviceUI::Connect(DeviceCardUI& card) {
 
 void ScanDeviceUI::ShowCorrespondingPopup(ConnectAttemptResult result) {
   if (result == ConnectAttemptResult::SUCCESS) return;
-  PopupManager::instance->Show_OkPopup({.body = connections.kind.RefusalKey(result), .okAction = Guarded([this, result] {
-                 if (IsActiveAndEnabled()) FollowUp(result);
-               })});
+  PopupManager::instance->Show_OkPopup(
+      {.body = connections.kind.RefusalKey(result), .okAction = Guarded([this, result] {
+                                                      if (IsActiveAndEnabled()) FollowUp(result);
+                                                    })});
 }
 
 void ScanDeviceUI::FollowUp(ConnectAttemptResult refusal) {
@@ -111,11 +112,13 @@ void ScanDeviceUI::OnConnectFailed() {
   // Another message may take the popup's place, so the way back does not hang on its button alone.
   ui.inputBlocker.SetActive(false);
   ui.backButton.SetActive(true);
-  PopupManager::instance->Show_OkPopup({.body = "Popup_ConnectionLongTryAgain", .okAction = Guarded([this] { GoBackToHomeScreen(); })});
+  PopupManager::instance->Show_OkPopup(
+      {.body = "Popup_ConnectionLongTryAgain", .okAction = Guarded([this] { GoBackToHomeScreen(); })});
 }
 
 void ScanDeviceUI::OnBroken() {
-  PopupManager::instance->Show_OkPopup({.body = connections.kind.RefusalKey(ConnectAttemptResult::INACTIVE), .height = BROKEN_POPUP_HEIGHT});
+  PopupManager::instance->Show_OkPopup(
+      {.body = connections.kind.RefusalKey(ConnectAttemptResult::INACTIVE), .height = BROKEN_POPUP_HEIGHT});
   GoBackToHomeScreen();
 }
 

@@ -64,7 +64,8 @@ class ScanDeviceUI : public Component {
 // Among several headbands, it offers to pick one's own by its QR code.
 class ScanVudozIderUI final : public ScanDeviceUI {
  public:
-  ScanVudozIderUI(ConnectionManager& connections, const Widgets& widgets, Node& useQRScanningBtn, Label& vudoziderFoundPrompt)
+  ScanVudozIderUI(ConnectionManager& connections, const Widgets& widgets, Node& useQRScanningBtn,
+                  Label& vudoziderFoundPrompt)
       : ScanDeviceUI(connections, widgets, PoolType::ScannedVudozIder),
         useQRScanningBtn(useQRScanningBtn),
         vudoziderFoundPrompt(vudoziderFoundPrompt) {}

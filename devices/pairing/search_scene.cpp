@@ -12,9 +12,10 @@ constexpr float PANEL_WIDTH = 780;
 struct SearchWords {
   const char *titleKey, *searchingKey, *nothingFoundKey, *hintKey, *promptKey, *hintPicture, *picture;
 };
-constexpr SearchWords HEADBAND_WORDS{"Headband_Search", "Headband_Searching", "Headband_NothingFound", "Headband_WakeHint",
-                                     "SelectKB", "devices/switch_on", HEADBAND_KIND.picture};
-constexpr SearchWords SENSOR_WORDS{"Sensor_Search", "Sensor_Searching", "Sensor_NothingFound", "Sensor_WakeHint",
+constexpr SearchWords HEADBAND_WORDS{"Headband_Search",    "Headband_Searching", "Headband_NothingFound",
+                                     "Headband_WakeHint",  "SelectKB",           "devices/switch_on",
+                                     HEADBAND_KIND.picture};
+constexpr SearchWords SENSOR_WORDS{"Sensor_Search", "Sensor_Searching",        "Sensor_NothingFound", "Sensor_WakeHint",
                                    "Sensor_Select", "devices/sensor_on_crank", SENSOR_KIND.picture};
 
 struct SearchParts {
@@ -68,9 +69,13 @@ SearchParts AddSearch(Node& screen, Node& homeScreen, const SearchWords& words) 
   Button& proceed = kit::PrimaryButton(connected, "Proceed", {.rect = {.minSize = {280, 0}}});
 
   Node& blocker = kit::Veil(screen, "InputBlocker", CLEAR);
-  return {{list.content(), found.Add<OpacityGroup>(), blocker, page.back.node(), searchStatus, searching, nothing, status,
-           connecting, connected, name, homeScreen},
-          page.root, page.back, searchAgain, proceed, prompt};
+  return {{list.content(), found.Add<OpacityGroup>(), blocker, page.back.node(), searchStatus, searching, nothing,
+           status, connecting, connected, name, homeScreen},
+          page.root,
+          page.back,
+          searchAgain,
+          proceed,
+          prompt};
 }
 
 void Bind(const SearchParts& parts, ScanDeviceUI& ui) {
@@ -92,7 +97,8 @@ VudoziderQRScanner& AddScanner(Node& screen, const SearchParts& search) {
   page.root.SetActive(false);
   Node& cards = kit::Row(page.content, {.gap = theme::MARGIN, .stretch = true}, Rect::Fill());
 
-  Node& viewfinder = kit::Panel(kit::Card(cards, {.padding = theme::MARGIN}), {.color = theme::TEXT}, Rect::Sized(720, 540)).node();
+  Node& viewfinder =
+      kit::Panel(kit::Card(cards, {.padding = theme::MARGIN}), {.color = theme::TEXT}, Rect::Sized(720, 540)).node();
   viewfinder.Add<Mask>();
   auto& preview = AddNode<Image>(viewfinder, "Preview", Rect::Fill(), std::string());
   kit::Panel(viewfinder, {CLEAR, theme::CARD_RADIUS, 6, theme::HIGHLIGHT}, Rect::Sized(340, 340));
@@ -118,9 +124,11 @@ VudoziderQRScanner& AddScanner(Node& screen, const SearchParts& search) {
 
 ScanVudozIderUI& BuildHeadbandSearch(Node& screen, Node& homeScreen) {
   const SearchParts parts = AddSearch(screen, homeScreen, HEADBAND_WORDS);
-  Button& useQr = kit::SecondaryButton(kit::Row(parts.widgets.foundDevicesPanel.node()), "QR_Scan", {.icon = "qr_code_scanner"});
+  Button& useQr =
+      kit::SecondaryButton(kit::Row(parts.widgets.foundDevicesPanel.node()), "QR_Scan", {.icon = "qr_code_scanner"});
   useQr.OnClick(AddScanner(screen, parts), &VudoziderQRScanner::TryOpenScanner);
-  auto& ui = screen.Add<ScanVudozIderUI>(*VudozIderConnectionManager::instance, parts.widgets, *useQr.node().parent(), parts.prompt);
+  auto& ui = screen.Add<ScanVudozIderUI>(*VudozIderConnectionManager::instance, parts.widgets, *useQr.node().parent(),
+                                         parts.prompt);
   Bind(parts, ui);
   parts.proceed.OnClick([] { SavedVudozIderUI::TryOpenContactCheck(); });
   return ui;

@@ -15,8 +15,10 @@ constexpr float LIGHT_SIZE = 60, HALO_SIZE = 80;
 struct PanelWords {
   const char *name, *titleKey, *stepKey, *hintKey, *picture;
 };
-constexpr PanelWords CONTACT_WORDS{"ContactCheck", "Check_ContactTitle", "Check_ContactStep", "Check_ContactHint", "devices/adjust_band"};
-constexpr PanelWords SIGNAL_WORDS{"SignalCheck", "UI_SignalQualityCheck", "Check_SignalStep", "Check_SignalHint", "devices/sit_still"};
+constexpr PanelWords CONTACT_WORDS{"ContactCheck", "Check_ContactTitle", "Check_ContactStep", "Check_ContactHint",
+                                   "devices/adjust_band"};
+constexpr PanelWords SIGNAL_WORDS{"SignalCheck", "UI_SignalQualityCheck", "Check_SignalStep", "Check_SignalHint",
+                                  "devices/sit_still"};
 
 struct PanelParts {
   Check::Panel panel;
@@ -111,8 +113,10 @@ SignalQualityCheck& AddSignalQualityCheck(Node& layer) {
   Button& done = kit::PrimaryButton(outcome, "Check_Done", {.icon = "check", .rect = Rect::Fill()});
   done.node().SetActive(false);
 
-  const Help contactHelp = AddHelp(root, "ContactHelp", CONTACT_WORDS.picture, CONTACT_WORDS.titleKey, "Check_ContactHelp");
-  const Help signalHelp = AddHelp(root, "SignalHelp", SIGNAL_WORDS.picture, SIGNAL_WORDS.titleKey, "UI_SignalQualityCheckDesc");
+  const Help contactHelp =
+      AddHelp(root, "ContactHelp", CONTACT_WORDS.picture, CONTACT_WORDS.titleKey, "Check_ContactHelp");
+  const Help signalHelp =
+      AddHelp(root, "SignalHelp", SIGNAL_WORDS.picture, SIGNAL_WORDS.titleKey, "UI_SignalQualityCheckDesc");
   AddFrontElectrodesButton(signalHelp);
   const Help contactUs = AddHelp(root, "ContactUs", "devices/link_lost", "Check_ContactUsTitle", "Check_ContactUs");
 

@@ -38,7 +38,8 @@ std::array<float, EEG_CHANNELS> TestImpedances() {
 
 void SignalQualityCheck::Start() {
   if (!settings.enableSignalQualityCheck) return;
-  for (auto* loss : {&Band().connectionBrokenCallback, &Band().connectionFailedCallback, &Band().bluetoothTurnedOffCallback})
+  for (auto* loss :
+       {&Band().connectionBrokenCallback, &Band().connectionFailedCallback, &Band().bluetoothTurnedOffCallback})
     loss->Add(*this, &SignalQualityCheck::Close);
   for (Label* ohms : ui.ohmsValues) ohms->node().parent()->SetActive(settings.showOhmsValue);
 }
@@ -158,12 +159,16 @@ Routine SignalQualityCheck::EndWaiting() {
 
 bool SignalQualityCheck::ConfirmMode() {
   if (settings.isEditor || sender.VerifyReceivedCommand()) return true;
-  if (!bandIsSilent) PopupManager::instance->Show_OkPopup({.body = "Popup_RequestTimeout", .okAction = Guarded([this] { ClickMainBackButton(); })});
+  if (!bandIsSilent)
+    PopupManager::instance->Show_OkPopup(
+        {.body = "Popup_RequestTimeout", .okAction = Guarded([this] { ClickMainBackButton(); })});
   return false;
 }
 
 void SignalQualityCheck::AskToTryAgain() {
-  PopupManager::instance->Show_OkPopup({.header = "UI_SignalQualityCheck", .body = "PleaseTryAgain", .okAction = Guarded([this] { ClickMainBackButton(); })});
+  PopupManager::instance->Show_OkPopup({.header = "UI_SignalQualityCheck",
+                                        .body = "PleaseTryAgain",
+                                        .okAction = Guarded([this] { ClickMainBackButton(); })});
 }
 
 Routine SignalQualityCheck::WatchContact() {
@@ -190,7 +195,8 @@ Routine SignalQualityCheck::WatchSignal() {
 }
 
 bool SignalQualityCheck::IsHelpShowing() const {
-  return ui.contactCheckPopup.IsActiveSelf() || ui.signalQualityCheckPopup.IsActiveSelf() || ui.contactUsPopup.IsActiveSelf();
+  return ui.contactCheckPopup.IsActiveSelf() || ui.signalQualityCheckPopup.IsActiveSelf() ||
+         ui.contactUsPopup.IsActiveSelf();
 }
 
 bool SignalQualityCheck::Hold(Patience& patience, const Panel& panel, bool allGood) const {

@@ -4,6 +4,8 @@
 #include "devices/bridge/permissions.h"
 #include "devices/connection/force_ask_permission.h"
 #include "devices/connection/magene_connection_manager.h"
+#include "foundation/popups/popup_manager.h"
+#include "foundation/popups/popups_scene.h"
 #include "tests/devices/device_rig.h"
 
 namespace {
@@ -142,6 +144,7 @@ TEST(Permissions, AreAskedOneAtATimeAsFarAsAndroidNeedsThem) {
     test.android.apiLevel = c.apiLevel;
     test.android.refusedPermissions = c.refused;
     test.android.bluetoothOn = false;
+    AddPopups(test.root);
     auto& permissions = test.root.Add<ForceAskPermission>();
     bool done = false;
     permissions.actionAfterAskAllPermission.Add(test.listener, [&] { done = true; });
@@ -149,6 +152,7 @@ TEST(Permissions, AreAskedOneAtATimeAsFarAsAndroidNeedsThem) {
     EXPECT_EQ(test.android.requestedPermissions.size(), 1u);
     ASSERT_TRUE(test.RunUntil([&] { return done; }, 1));
     EXPECT_EQ(permissions.PermissionCheck(), c.passes);
+    EXPECT_NE(PopupManager::instance->IsAnyShown(), c.passes);
     EXPECT_EQ(test.android.requestedPermissions, c.asked);
     EXPECT_EQ(test.android.bluetoothOn, c.turnsBluetoothOn);
   }
