@@ -14,8 +14,9 @@ class WorldView final : public Widget {
   void Arrange(const Box& box) override;
   void Draw(Painter& painter, const Box& box) const override;
 
- private:
   Handle<Camera> camera;
+
+ private:
   // Made at the first drawing, so never when the app runs without a window.
   mutable std::unique_ptr<MeshPass> pass;
 };

@@ -2,6 +2,7 @@
 
 #include "foundation/controls/browse_web.h"
 #include "foundation/kit/kit.h"
+#include "foundation/localized/localized_image_ui.h"
 #include "foundation/pool/object_pool_handler.h"
 #include "foundation/settings/sound_controls.h"
 #include "foundation/settings/text_search.h"
@@ -10,7 +11,7 @@ namespace {
 
 using enum SettingsUI::SETTINGSTATE;
 
-constexpr float MENU_ENTRY_HEIGHT = 88;
+constexpr float MENU_ENTRY_HEIGHT = 88, LOGO_SIZE = 180;
 constexpr float LANGUAGE_ENTRY_HEIGHT = 94, LANGUAGE_GAP = 12;
 constexpr int LANGUAGE_COLUMNS = 3;
 
@@ -32,7 +33,7 @@ void AddSoundCard(Node& parent) {
   kit::Icon(scale, "volume_up", 44);
   kit::Divider(card);
   card.Add<SoundControls>(volume, kit::Switch(card, "Settings_Mute", Rect::Sized(0, MENU_ENTRY_HEIGHT)));
-  kit::Picture(card, "shell/cyclist", Rect::Grow());
+  kit::Picture(card, "shell/radio", Rect::Grow());
 }
 
 Button& AddMenuEntry(Node& menu, std::string key, std::string icon, Color color = theme::PRIMARY) {
@@ -105,6 +106,9 @@ void FillMenu(Node& menu, const SettingsWindowOptions& options, SettingsUI& ui) 
     AddMenuEntry(menu, "Settings_DeleteAccount", "delete_forever", theme::NEGATIVE).OnClick([&ui] {
       ui.ShowPanel(DELETE_ACCOUNT);
     });
+  } else {
+    Node& logo = kit::Picture(menu.AddChild("Room", Rect::Grow()), {}, Rect::Sized(LOGO_SIZE, LOGO_SIZE)).node();
+    logo.Add<ChineseImageChanger>("shell/logo", "shell/logo_china");
   }
 }
 

@@ -18,6 +18,8 @@ const TourStop SETTINGS("settings", [](Driver& driver) {
   driver.SettledShot("search");
   driver.Fill("Settings_Search", "xyz");
   driver.SettledShot("no_match");
+  driver.ShowAlone([](Node& root) { AddSettingsWindow(root, {"https://example.com"}).ShowWindow(); });
+  driver.SettledShot("signed_out");
 });
 
 const TourStop ACCESS_CODE("access_code", [](Driver& driver) {
