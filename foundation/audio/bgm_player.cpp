@@ -28,7 +28,7 @@ void BgmPlayer::Update() {
 void BgmPlayer::PlaySinglePiece() {
   const auto& audio = AudioManager::instance;
   waitsForSound = audio && !audio->PlayBGMusicFade(AudioClip::Music(bgmMusicList.front()), volume);
-  audioSource->loop = true;
+  if (!waitsForSound) audioSource->loop = true;
 }
 
 void BgmPlayer::PlayNext() {

@@ -51,7 +51,8 @@ TEST_F(OnScreen, ALabelFollowsTheLanguageInTextFontAndSize) {
     const char *text, *locale;
     float size;
   };
-  for (const Case& c : {Case{JP, "YES 続ける 1", "ja", 28}, {DE, "YES FORTFAHREN 1", "de", 26}, {EN, "YES CONTINUE 1", "en", 30}}) {
+  for (const Case& c :
+       {Case{JP, "YES 続ける 1", "ja", 28}, {DE, "YES FORTFAHREN 1", "de", 26}, {EN, "YES CONTINUE 1", "en", 30}}) {
     Choose(c.language);
     EXPECT_EQ(std::tie(label.text, label.font->locale, label.size), std::tie(c.text, c.locale, c.size));
   }
@@ -132,6 +133,7 @@ TEST_F(OnScreen, FeedbackAndSoundsLeaveTheClickToItsButton) {
 
 TEST_F(OnScreen, ARevealedPasswordComesBackMasked) {
   InputField& field = kit::PasswordInput(*column, {.hint = "OK"});
+  driver.Step();
   driver.Tap("Reveal");
   EXPECT_FALSE(field.masked);
   column->SetActive(false);

@@ -62,6 +62,7 @@ struct SettingsWindow : testing::Test {
 };
 
 TEST_F(SettingsWindow, ChoicesTakeEffectAtOnceAndSurviveARestart) {
+  driver.RunFor(1);
   Node& slider = driver.WaitToSee("Volume");
   driver.Drag(slider, slider.children().front()->WorldBox().At({0.2f, 0.5f}));
   driver.Tap("Settings_Mute");
@@ -87,6 +88,8 @@ TEST_F(SettingsWindow, TheSearchFindsALanguageByItsNameInAnyLanguage) {
     driver.Fill("Settings_Search", typed);
     EXPECT_THAT(Listed(), ElementsAre(DE)) << typed;
   }
+  driver.Fill("Settings_Search", "ispanyolca");
+  EXPECT_THAT(Listed(), ElementsAre(ES));
   driver.Fill("Settings_Search", "cHI");
   driver.Get<TextSearch>().CheckText();
   EXPECT_THAT(Listed(), ElementsAre(CN, ZH_TW));
