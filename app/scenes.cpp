@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 
+#include "city/city_scene.h"
 #include "foundation/kit/kit.h"
 
 SceneTable MakeSceneTable([[maybe_unused]] const Config& config) {
@@ -12,6 +13,8 @@ SceneTable MakeSceneTable([[maybe_unused]] const Config& config) {
   // The hubs.
 
   // The city.
+  add(SCENE::TamselLand, BuildCityScene);
+  add(SCENE::PrototypeSmallCityExplorer, BuildCityScene);
 
   // The games.
 
