@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 #define OV_EXCLUDE_STATIC_CALLBACKS
 #include <vorbis/vorbisfile.h>
 
@@ -21,6 +22,8 @@ constexpr size_t MAX_VOICES = 96;
 
 using Chunk = std::unique_ptr<Mix_Chunk, decltype([](Mix_Chunk* chunk) { Mix_FreeChunk(chunk); })>;
 using Music = std::unique_ptr<Mix_Music, decltype([](Mix_Music* music) { Mix_FreeMusic(music); })>;
+
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
 int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)); }
 
@@ -113,6 +116,8 @@ class MixerOutput final : public AudioOutput {
 }  // namespace
 
 std::unique_ptr<AudioOutput> OpenAudioOutput() {
+  // Left alone, ALSA fills the terminal with its search for a card that is not there.
+  snd_lib_error_set_handler(IgnoreAlsaError);
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
     if (Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, OUTPUT_CHANNELS, BUFFER_SAMPLES) == 0)
       return std::make_unique<MixerOutput>();
