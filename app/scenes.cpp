@@ -2,6 +2,7 @@
 
 #include "city/city_scene.h"
 #include "foundation/kit/kit.h"
+#include "training/hub/hub_scene.h"
 
 SceneTable MakeSceneTable([[maybe_unused]] const Config& config) {
   SceneTable table;
@@ -11,6 +12,8 @@ SceneTable MakeSceneTable([[maybe_unused]] const Config& config) {
   add(SCENE::Login, [](Node& root) { kit::Picture(kit::Stage(root, "shell/title_backdrop"), "shell/logo"); });
 
   // The hubs.
+  add(SCENE::TamselCenter, [site = config.webSite](Node& root) { BuildHubScene(root, site); });
+  add(SCENE::DemoCenter, [site = config.webSite](Node& root) { BuildDemoHubScene(root, site); });
 
   // The city.
   add(SCENE::TamselLand, BuildCityScene);

@@ -32,5 +32,7 @@ void SubmitGameRecord(SessionManager& session, const GameRecordPtr& record) {
   session.SaveModuleDataLocally();
 
   record->e_OnSaveToServerSuccessful.Add(session, &SessionManager::SaveModuleDataLocally);
+  record->e_OnSaveToServerSuccessful.Add(session, &SessionManager::ShowResultUploadSuccessPopup);
+  record->e_OnSaveToServerFailed.Add(session, &SessionManager::ShowResultUploadFailedPopup);
   record->SaveToServer();
 }

@@ -7,6 +7,8 @@
 #include "data/store/saved_data_syncer.h"
 #include "data/store/sign_in_service.h"
 #include "devices/recording/eeg_recorder.h"
+#include "foundation/popups/popup_manager.h"
+#include "foundation/scenes/scene_loader.h"
 #include "foundation/startup/application_manager.h"
 #include "foundation/text/text_manager.h"
 #include "training/session/eeg_archive.h"
@@ -15,7 +17,14 @@
 
 namespace {
 
+constexpr Seconds SUCCESS_POPUP_TIME = 2;
+
 bool IsDemo() { return ApplicationManager::instance && ApplicationManager::instance->isDemo; }
+
+bool CanShowUploadPopup() {
+  return PopupManager::instance &&
+         !(SceneLoader::instance && SceneLoader::instance->CurrentActiveScene == SCENE::TamselLand);
+}
 
 }  // namespace
 
@@ -180,4 +189,13 @@ Status SessionManager::CreateEEGZipFile() {
   Status packed = PackRecordings(EEGRecorder::GetSavePath(), LocalDataSystem::GetEEGArchivePath(SignedInEmail()));
   if (packed) recordingsAtStart.reset();
   return packed;
+}
+
+void SessionManager::ShowResultUploadSuccessPopup() {
+  if (!CanShowUploadPopup()) return;
+  PopupManager::instance->Show_ButtonlessPopup({.body = "ResultsUploadSuccessful", .displayTime = SUCCESS_POPUP_TIME});
+}
+
+void SessionManager::ShowResultUploadFailedPopup() {
+  if (CanShowUploadPopup()) PopupManager::instance->Show_OkPopup({.body = "ResultsUploadFailed"});
 }

@@ -109,6 +109,10 @@ class SessionManager final : public Component {
   // Packs the user's recording folder where the EEG upload looks for it.
   Status CreateEEGZipFile();
 
+  // How a game record's upload went. Neither interrupts a ride.
+  void ShowResultUploadSuccessPopup();
+  void ShowResultUploadFailedPopup();
+
   // Null until the first sign-in.
   std::shared_ptr<BrainTrainingModuleData> moduleData;
   // Seconds of games and rides since the sign-in.

@@ -1,0 +1,96 @@
+// The hub of a new user and that of a regular one, the way to the city with its story, and the demo's hub.
+#include "tests/drive/hub_steps.h"
+#include "tests/drive/registry.h"
+#include "training/hub/story/dialogue_ui.h"
+#include "training/session/session_manager.h"
+
+namespace {
+
+constexpr double GRAPHS_RISE = 1;
+
+void VisitPage(Driver& driver, const char* tab, const char* shot) {
+  driver.Tap(tab);
+  driver.RunFor(GRAPHS_RISE);
+  driver.Shot(shot);
+}
+
+void VisitPages(Driver& driver) {
+  driver.SettledShot("home");
+  VisitPage(driver, "Hub_Mind", "mind");
+  VisitPage(driver, "Hub_Body", "body");
+  VisitPage(driver, "Hub_History", "history");
+  VisitPage(driver, "Hub_Compare", "compare");
+  VisitPage(driver, "Hub_Schedule", "schedule");
+}
+
+const TourStop EMPTY("hub_empty", [](Driver& driver) {
+  OpenHub(driver);
+  VisitPages(driver);
+});
+
+const TourStop FULL("hub_full", [](Driver& driver) {
+  OpenHub(driver, {.past = AddFortnightOfTraining});
+  VisitPages(driver);
+  driver.Tap("Hub_Mind");
+  for (const Category category : ALL_CATEGORIES)
+    if (category != Category::Working_Memory)
+      VisitPage(driver, CategoryName(category).c_str(), ("mind_" + CategoryName(category)).c_str());
+  driver.Tap("Hub_Compare");
+  driver.Tap("Column1/SessionChoice");
+  driver.SettledShot("compare_choice");
+});
+
+const TourStop SCHEDULE("hub_schedule", [](Driver& driver) {
+  OpenHub(driver, {.name = "Wilhelmina Josephine van der Westhuizen-Ramanathan", .past = [] { AddSchedule(12, 3); }});
+  VisitPage(driver, "Hub_Schedule", "under_way");
+});
+
+const TourStop RIDE_OUT("hub_ride_out", [](Driver& driver) {
+  OpenHub(driver);
+  OpenConnectionPanel(driver);
+  driver.SettledShot("waiting");
+  ConnectDirectly(driver, standins::HEADBAND);
+  driver.Tap("Hub_RideWithoutSensor");
+  driver.SettledShot("without_sensor");
+  driver.Tap("TwoButtonPopup/button2");
+  OpenConnectionPanel(driver);
+  ConnectDirectly(driver, standins::SENSOR);
+  driver.SettledShot("ready");
+
+  driver.Tap("Hub_LetsRide");
+  for (int line = 0; !driver.Sees("Answer2"); ++line) {
+    if (line > 0) driver.Tap("Dialogue/Next");
+    driver.WaitFor("a line", [&] { return driver.Sees("Dialogue/Next") || driver.Sees("Answer2"); });
+    if (line == 0 || line == 5) driver.Shot(fmt::format("story_line_{}", line));
+  }
+  driver.SettledShot("story_question");
+  driver.Tap(driver.Find("Answer0")->Get<DialogueChoiceButton>()->AssignedAnswerIndex != 0 ? "Answer0" : "Answer1");
+  driver.WaitToSee("Dialogue/Next");
+  driver.Shot("story_verdict");
+  driver.Tap("Dialogue/Next");
+  driver.Tap("Dialogue/Pause");
+  driver.SettledShot("story_paused");
+  driver.Tap("Dialogue_Resume");
+  ListenToStory(driver);
+  driver.SettledShot("city_prompt");
+});
+
+const TourStop DEMO("hub_demo", [](Driver& driver) {
+  OpenDemoHub(driver);
+  driver.SettledShot("home");
+  OpenConnectionPanel(driver);
+  driver.Tap("Hub_Sensor/Hub_UseDevice");
+  driver.SettledShot("devices");
+});
+
+const BenchScene HUB("hub", [](Driver& driver) {
+  OpenHub(driver, {.past = AddFortnightOfTraining});
+  driver.Measure([&] {
+    for (const char* tab : {"Hub_Mind", "Hub_Body", "Hub_History", "Hub_Compare", "Hub_Home"}) {
+      driver.RunFor(3);
+      driver.Tap(tab);
+    }
+  });
+});
+
+}  // namespace
