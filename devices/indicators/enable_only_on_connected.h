@@ -1,4 +1,4 @@
-// Shows its node, and lets it take touches, only while a device is connected; or, reversed, only while it is not.
+// Shows a group, and lets it take touches, only while a device is connected; or, reversed, only while it is not.
 #pragma once
 
 #include "devices/managers/mgs_manager.h"
@@ -8,16 +8,18 @@
 template <class Manager>
 class EnableOnlyOnConnected final : public Component {
  public:
-  explicit EnableOnlyOnConnected(bool reverseCondition = false) : reverseCondition(reverseCondition) {}
+  explicit EnableOnlyOnConnected(OpacityGroup& group, bool reverseCondition = false)
+      : group(group), reverseCondition(reverseCondition) {}
 
  private:
+  void OnEnable() override { Update(); }
   void Update() override {
     const bool shown = (Manager::instance && Manager::instance->IsConnected()) != reverseCondition;
-    auto& group = node().template GetOrAdd<OpacityGroup>();
     group.alpha = shown ? 1 : 0;
     group.interactable = group.blocksPointer = shown;
   }
 
+  OpacityGroup& group;
   const bool reverseCondition;
 };
 

@@ -1,6 +1,7 @@
 #include "devices/pairing/pairing_scene.h"
 
 #include "devices/connection/magene_connection_manager.h"
+#include "devices/indicators/enable_only_on_connected.h"
 #include "devices/pairing/device_card_scene.h"
 #include "devices/pairing/guide_scene.h"
 #include "devices/pairing/saved_device_ui.h"
@@ -11,7 +12,8 @@
 
 namespace {
 
-constexpr Vec2 GUIDE_SIZE{560, 315};
+constexpr float CARD_WIDTH = 552;
+constexpr Vec2 GUIDE_SIZE{560, 350};
 
 struct HomeWords {
   const char *name, *titleKey, *noneKey, *addKey, *guideKey, *hintKey, *picture;
@@ -30,17 +32,19 @@ struct HomeParts {
 };
 
 // The device's card and the way to search at the left, and how to wear or fit it at the right.
+template <class Manager>
 HomeParts AddHome(Node& layer, const HomeWords& words) {
   const kit::PageParts page = kit::Page(layer, words.name + std::string("Screen"), words.titleKey);
-  page.back.OnClick([&screen = page.root] { screen.SetActive(false); });
-  Node& cards = kit::Row(page.content, {.gap = theme::MARGIN, .stretch = true}, Rect::Fill({0, 0, 16, 48}));
+  Button& done = kit::PrimaryButton(page.header, "Device_Done", {.icon = "check", .color = theme::POSITIVE});
+  done.node().Add<EnableOnlyOnConnected<Manager>>(done.node().Add<OpacityGroup>());
+  for (Button* button : {&page.back, &done}) button->OnClick([&screen = page.root] { screen.SetActive(false); });
+  Node& cards = kit::Row(page.content, {.gap = theme::MARGIN, .stretch = true}, Rect::Fill());
 
   Node& left = kit::Card(cards, {.rect = Rect::Grow(), .padding = theme::MARGIN});
-  Node& device = kit::Column(left, {.gap = theme::GAP, .stretch = true}, Rect::Grow());
-  Node& list = kit::Column(device, {.gap = theme::GAP, .stretch = true});
-  Node& none = kit::Column(device);
-  kit::Picture(none, words.picture, Rect::Sized(400, 250));
-  kit::Heading(none, words.noneKey);
+  Node& device = kit::Column(left, {.gap = theme::GAP}, Rect::Grow());
+  kit::Picture(device, words.picture, Rect::Sized(320, 200));
+  Node& none = kit::Heading(device, words.noneKey).node();
+  Node& list = kit::Column(device, {.gap = theme::GAP, .stretch = true}, Rect::Sized(CARD_WIDTH, 0));
   Button& add = kit::PrimaryButton(left, words.addKey, {.icon = "search"});
 
   Node& right =
@@ -56,7 +60,7 @@ HomeParts AddHome(Node& layer, const HomeWords& words) {
 }
 
 Node& AddHeadbandScreens(Node& layer) {
-  const HomeParts home = AddHome(layer, HEADBAND_WORDS);
+  const HomeParts home = AddHome<QHX_Manager>(layer, HEADBAND_WORDS);
   VideoPlayerManager& guide = AddGuidePlayer(home.guide, Rect::Fill(), home.screen);
   auto& ui = home.screen.Add<SavedVudozIderUI>(*VudozIderConnectionManager::instance, home.widgets, guide);
   home.add.OnClick(ui, &SavedDeviceUI::AddNewDevice);
@@ -66,18 +70,19 @@ Node& AddHeadbandScreens(Node& layer) {
 
 void MakeConnectedSensorScreen(const HomeParts& home) {
   Node& list = home.widgets.savedDeviceListParent;
-  Node& connected = kit::Column(*list.parent(), {.gap = theme::GAP, .stretch = true});
-  list.SetParent(connected);
-  Button& disconnect = kit::SecondaryButton(connected, "Device_Disconnect", {.icon = "link_off"});
+  Node& buttons = kit::Row(*home.add.node().parent());
+  Button& disconnect = kit::SecondaryButton(buttons, "Device_Disconnect", {.rect = Rect::Grow()});
+  home.add.node().SetParent(buttons);
+  home.add.node().rect.grow = 1;
   auto& ui = home.screen.Add<SavedMageneUI2>(
       *MageneConnectionManager::instance,
-      SavedMageneUI2::Widgets{connected, list, home.widgets.noDeviceUI, home.widgets.scanScreen});
+      SavedMageneUI2::Widgets{list, disconnect.node(), home.widgets.noDeviceUI, home.widgets.scanScreen});
   home.add.OnClick(ui, &SavedMageneUI2::AddNewDevice);
   disconnect.OnClick(ui, &SavedMageneUI2::DisconnectMGS);
 }
 
 Node& AddSensorScreens(Node& layer, SensorHomeScreen kind) {
-  const HomeParts home = AddHome(layer, SENSOR_WORDS);
+  const HomeParts home = AddHome<MGS_Manager>(layer, SENSOR_WORDS);
   kit::Picture(home.guide, "devices/sensor_on_crank", Rect::Fill());
   if (kind == SensorHomeScreen::ConnectedSensor) {
     MakeConnectedSensorScreen(home);

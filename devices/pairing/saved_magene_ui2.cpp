@@ -16,6 +16,7 @@ void SavedMageneUI2::DisplayConnectedMagene() { ShowConnected(connections.device
 void SavedMageneUI2::ShowConnected(bool connected) {
   cards.Clear();
   ui.connectedDeviceParent.SetActive(connected);
+  ui.disconnectButton.SetActive(connected);
   ui.noDeviceUI.SetActive(!connected);
   if (connected) AddConnectedMageneCard(connections.GetConnectedAddress());
 }

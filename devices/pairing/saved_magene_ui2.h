@@ -7,16 +7,15 @@
 class SavedMageneUI2 final : public Component {
  public:
   struct Widgets {
-    // Holds the card's place and the disconnect button.
     Node& connectedDeviceParent;
-    Node& cardParent;
+    Node& disconnectButton;
     Node& noDeviceUI;
     // Takes this screen's place.
     Node& scanMageneScreen;
   };
 
   SavedMageneUI2(ConnectionManager& connections, const Widgets& widgets)
-      : ui(widgets), connections(connections), cards(widgets.cardParent, PoolType::SavedMagene) {}
+      : ui(widgets), connections(connections), cards(widgets.connectedDeviceParent, PoolType::SavedMagene) {}
 
   void DisplayConnectedMagene();
   void AddNewDevice();

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr float PANEL_WIDTH = 780;
+constexpr float PANEL_WIDTH = 780, LIST_HEIGHT = 320;
 
 struct SearchWords {
   const char *titleKey, *searchingKey, *nothingFoundKey, *hintKey, *promptKey, *hintPicture, *picture;
@@ -40,6 +40,10 @@ Node& AddWaiting(Node& parent, const char* key) {
 
 SearchParts AddSearch(Node& screen, Node& homeScreen, const SearchWords& words) {
   const kit::PageParts page = kit::Page(screen, "Search", words.titleKey);
+  // The title stays where it is while the back button is away.
+  Node& backPlace = page.header.AddChild("BackPlace", page.back.node().rect);
+  backPlace.SetSiblingIndex(0);
+  page.back.node().SetParent(backPlace);
 
   Node& searchStatus = page.content.AddChild("SearchStatus", Rect::Fill());
   Node& searching = AddPanel(searchStatus, "Searching");
@@ -56,7 +60,7 @@ SearchParts AddSearch(Node& screen, Node& homeScreen, const SearchWords& words) 
   found.name = "Found";
   Label& prompt = kit::Heading(found, words.promptKey);
   ScrollView& list = kit::Scroll(found, {});
-  list.maxLength = 380;
+  list.maxLength = LIST_HEIGHT;
 
   Node& status = AddPanel(page.content, "ConnectionStatus");
   kit::Picture(status, words.picture, Rect::Sized(400, 250));
@@ -136,6 +140,8 @@ ScanVudozIderUI& BuildHeadbandSearch(Node& screen, Node& homeScreen) {
 
 ScanMageneUI& BuildSensorSearch(Node& screen, Node& homeScreen) {
   const SearchParts parts = AddSearch(screen, homeScreen, SENSOR_WORDS);
+  Node& found = parts.widgets.foundDevicesPanel.node();
+  kit::Picture(found, SENSOR_WORDS.hintPicture, Rect::Sized(320, 180)).node().SetSiblingIndex(0);
   auto& ui = screen.Add<ScanMageneUI>(*MageneConnectionManager::instance, parts.widgets);
   Bind(parts, ui);
   return ui;

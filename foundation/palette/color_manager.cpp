@@ -14,7 +14,7 @@ Color ColorManager::GetColor(ColorEnum newColor) {
     case TextPrimary: return theme::TEXT;
     case TextSecondary:
     case Inactive: return theme::SECOND_TEXT;
-    case Overlay1: return theme::TEXT.WithAlpha(0.6f);
+    case Overlay1: return theme::TEXT.WithAlpha(0.75f);
     case Overlay2: return theme::TEXT.WithAlpha(0.3f);
     case Connecting: return theme::ACCENT;
     case Connected:

@@ -149,6 +149,8 @@ TEST_F(Pairing, NoFaultOfAnAttemptLeavesTheScreenBlocked) {
       [&] { plugin().SetBluetooth(false); },
   };
   OpenWithSavedBand();
+  Sensor().Disconnect();
+  ExpectMessage("Popup_SensorDisconnected");
   for (const bool fromSearch : {false, true}) {
     for (const auto& fault : faults) {
       if (fromSearch) SearchForHeadbands(*this);
@@ -290,16 +292,19 @@ TEST_F(SignalCheck, DoneIsOfferedOnlyWhileEveryImpedanceIsInRange) {
 
 TEST_F(SignalCheck, ALostAcknowledgementIsMadeUpForByAResend) {
   OpenCheck();
-  RunFor(0.15);
+  WaitToSee("Check_Done");
   Steer(*this, &DeviceControls::acknowledgementsToSkip, 1);
-  RunFor(3.5);
-  EXPECT_TRUE(Sees("CheckWait"));
   Tap("Check_Done");
+  RunFor(3.9);
+  EXPECT_TRUE(Sees("CheckWait"));
+  RunFor(1);
+  EXPECT_FALSE(Sees("HeadbandScreen"));
 }
 
 TEST(SilentBand, EndsEveryWaitOfTheCheckInAMessageThatLeadsBack) {
   // From which screen on, and after how long, the band acknowledges nothing.
-  for (const auto& [screen, delay] : {std::pair{"ContactCheck", 0.}, {"ContactCheck", 0.15}, {"ContactCheck", 3}, {"Check_Done", 0}}) {
+  for (const auto& [screen, delay] :
+       {std::pair{"ContactCheck", 0.}, {"ContactCheck", 0.15}, {"ContactCheck", 3}, {"Check_Done", 0}}) {
     SCOPED_TRACE(fmt::format("{} + {} s", screen, delay));
     Driver driver;
     ConnectDevices(driver);
@@ -374,8 +379,9 @@ TEST_F(InActivity, WithBothAwayTheHeadbandsPromptComesFirstAndOffersTheWayBack) 
   EXPECT_TRUE(returnedToHub);
 
   PressKey(Key('b'));
-  WaitFor("both prompts to go", [&] { return !Sees("DevicePrompts/Veil"); });
-  EXPECT_TRUE(Band().IsConnected() && Sensor().IsConnected());
+  WaitFor("both devices", [] { return Band().IsConnected() && Sensor().IsConnected(); });
+  RunFor(3.5);
+  EXPECT_FALSE(Sees("DevicePrompts/Veil"));
 }
 
 TEST_F(InActivity, AQuietRepairShowsNothing) {

@@ -71,8 +71,7 @@ void PairSensor(Driver& driver) {
   if (!saved) Search(driver, "Sensor_Add");
   TapCardOf(driver, standins::SENSOR);
   if (!saved) driver.Tap("ConnectionStatus/Proceed");
-  driver.Tap("SensorScreen/Back");
-  if (!MageneConnectionManager::instance->device.IsConnected()) throw DriveError("The sensor did not connect.");
+  driver.Tap("SensorScreen/Device_Done");
 }
 
 void ShowPairingAlone(Driver& driver, bool connectedSensorScreen) {
