@@ -1,15 +1,19 @@
 #include "app/scenes.h"
 
 #include "city/city_scene.h"
-#include "foundation/kit/kit.h"
+#include "data/screens/login/login_scene.h"
 #include "training/hub/hub_scene.h"
+#include "training/session/session_manager.h"
 
-SceneTable MakeSceneTable([[maybe_unused]] const Config& config) {
+SceneTable MakeSceneTable(const Config& config) {
   SceneTable table;
   const auto add = [&table](SCENE scene, SceneBuilder builder) { table.emplace(NameOf(scene), std::move(builder)); };
 
   // Signing in.
-  add(SCENE::Login, [](Node& root) { kit::Picture(kit::Stage(root, "shell/title_backdrop"), "shell/logo"); });
+  add(SCENE::Login, [storePage = config.storePage, webSite = config.webSite](Node& root) {
+    BuildLoginScene(root, {storePage, webSite, SessionManager::instance->e_OnFinishLoadingModuleData});
+  });
+  add(SCENE::Main, [](Node& root) { BuildMainScene(root, [] { return SessionManager::instance->SettingUp; }); });
 
   // The hubs.
   add(SCENE::TamselCenter, [site = config.webSite](Node& root) { BuildHubScene(root, site); });

@@ -11,16 +11,12 @@
 
 namespace {
 
+using notices::EndWaitOffline;
+using notices::EndWaitWith;
+
 constexpr const char* EEG_SERVER_FOLDER = "tamselCycle";
 
 HttpFields UserHeaders() { return HTTP::GetAPIHeader(SignedInAccessToken()); }
-
-void EndWaitWith(const notices::Message& outcome) {
-  notices::HideLoading();
-  notices::Show(outcome);
-}
-
-void EndWaitOffline() { EndWaitWith({.header = "NoInternet", .body = "CheckInternet"}); }
 
 void EndEEGUploadAsFailed(const std::string& failure) {
   Log::Error("EEG upload: {}", failure);
@@ -66,6 +62,10 @@ void AccountManager::ClearUserProfile() {
   saving.Stop();
   laneSync.Stop();
   userProfile.reset();
+}
+
+void AccountManager::UploadProfileUnlessUploaded() const {
+  if (userProfile && userProfile->GetUploadStatus() != SavedData::UploadStatus::Uploaded) userProfile->SaveToServer();
 }
 
 std::optional<std::string> AccountManager::AvatarPicture(int index) {

@@ -24,6 +24,8 @@ class AccountManager final : public Component {
   // Holds a profile from now on, an unfilled one when none is stored.
   void LoadUserProfileFromLocal();
   void ClearUserProfile();
+  // Raises neither event.
+  void UploadProfileUnlessUploaded() const;
 
   // Pictures by name. There is none while no avatar is chosen.
   static std::optional<std::string> AvatarPicture(int index);

@@ -1,12 +1,13 @@
 #include "data/accounts/login_manager.h"
 
 #include "data/accounts/account_manager.h"
-#include "data/accounts/awaited_answer.h"
 #include "data/records/brain_training_module_data.h"
 #include "data/store/local_data_system.h"
 #include "data/store/notices.h"
 #include "data/store/server_answer.h"
+#include "foundation/net/awaited_answer.h"
 #include "foundation/net/http.h"
+#include "foundation/scenes/scene_loader.h"
 #include "foundation/util/system_helper.h"
 #include "platform/strings.h"
 
@@ -29,6 +30,12 @@ bool StoredModuleHasPendingUploads() {
   module.SetActivityProgresses();
   module.LoadFromLocal();
   return module.HasPendingUploads();
+}
+
+void ReturnToLogin() {
+  const auto& loader = SceneLoader::instance;
+  if (loader && loader->CurrentActiveScene != SCENE::Login)
+    loader->LoadScene(SCENE::Login, loader->CurrentActiveScene, /*withLoadingScreen=*/true);
 }
 
 }  // namespace
@@ -143,7 +150,9 @@ Status LoginManager::UserInfoResponseToUserData(const std::string& accessToken, 
   return {};
 }
 
-void LoginManager::GoToShellScene() { Log::Info("Signed in"); }
+void LoginManager::GoToShellScene() {
+  SceneLoader::instance->LoadScene(SCENE::Main, SCENE::Login, /*withLoadingScreen=*/false);
+}
 
 void LoginManager::Logout() { StartRoutine(Logout_IEnum()); }
 
@@ -153,9 +162,13 @@ Routine LoginManager::Logout_IEnum() {
   e_OnLogoutSuccessful.Raise();
   co_await Wait(PAUSE_AFTER_LOGOUT);
   notices::HideAll();
+  ReturnToLogin();
 }
 
-void LoginManager::ForceLogout() { DeleteLocalSave(); }
+void LoginManager::ForceLogout() {
+  DeleteLocalSave();
+  if (SceneLoader::instance && SceneLoader::instance->CurrentActiveScene == SCENE::TamselCenter) ReturnToLogin();
+}
 
 void LoginManager::ForceLogoutAfterUpdate() {
   LoadToken();

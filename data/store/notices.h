@@ -2,6 +2,7 @@
 // screen, and then these do nothing.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/handle.h"
@@ -9,7 +10,7 @@
 namespace notices {
 
 struct Message {
-  std::string header;
+  std::optional<std::string> header;
   std::string body;
   Action okAction = {};
   float width = 580;
@@ -17,9 +18,12 @@ struct Message {
 };
 
 void Show(const Message& message);
-void ShowLoading(const std::string& header, const std::string& body);
+void ShowLoading(const std::string& header, const std::string& body = {});
 void HideLoading();
 void HideAll();
+// These put a message in the place of the loading popup.
+void EndWaitWith(const Message& outcome);
+void EndWaitOffline();
 
 void ShowBlocker(const std::string& remark);
 void HideBlocker();

@@ -8,6 +8,7 @@
 #include "engine/ui/screen.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/scroll_view.h"
+#include "foundation/popups/popup_manager.h"
 #include "foundation/scenes/scene_loader.h"
 #include "foundation/settings/settings_manager.h"
 #include "foundation/text/text_manager.h"
@@ -212,6 +213,8 @@ void Driver::ShowAlone(const SceneBuilder& build) {
   for (const auto& scene : engine().scenes())
     if (scene.get() != &SceneLoader::instance->node().scene()) engine().UnloadScene(*scene);
   Step();
+  // They belong to the scene that has gone.
+  PopupManager::instance->HidePopUps();
   engine().LoadScene("Alone", build);
   Step();
 }

@@ -1,0 +1,41 @@
+// The choice of an avatar. Each time its node is activated it decides whether to stay: it does for a user who has no
+// avatar yet, and when it was opened from the profile.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/component.h"
+
+class Image;
+
+class AvatarSelectionUI final : public Component {
+ public:
+  struct Widgets {
+    Node& selectionPanel;
+    // For each avatar, what marks its button as the chosen one.
+    std::vector<Node*> avatarMarks;
+    Node& selectButton;
+    // Offered only to someone who came of their own accord.
+    Node& cancelButton;
+    Handle<Image> avatarProfile = {};
+    Handle<Node> welcomeScreen = {};
+  };
+
+  explicit AvatarSelectionUI(Widgets widgets) : widgets(std::move(widgets)) {}
+
+  void OpenFromSettings();
+  void SelectAvatar(int index);
+  void LockInSelection();
+  void Close() const;
+
+  bool AccessedFromSettings = false;
+
+ private:
+  void OnEnable() override;
+  void Start() override { CloseIfChosen(); }
+
+  void CloseIfChosen() const;
+
+  Widgets widgets;
+  int selectedAvatar = -1;
+};

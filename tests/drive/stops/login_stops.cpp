@@ -1,0 +1,69 @@
+// The title screen with its forms, and the version check.
+#include "tests/drive/account_steps.h"
+#include "tests/drive/registry.h"
+
+namespace {
+
+using standins::Fault;
+
+void ShootPopup(Driver& driver, std::string_view name) {
+  driver.WaitToSee("OkPopup/button");
+  driver.SettledShot(name);
+  driver.DismissPopups();
+}
+
+const TourStop LOGIN("login", [](Driver& driver) {
+  driver.SettledShot("checking");
+  ReachSignInForm(driver);
+  driver.SettledShot("form");
+  SubmitSignIn(driver);
+  ShootPopup(driver, "refused");
+  driver.Tap("Version");
+  ShootPopup(driver, "version");
+
+  driver.Tap("ForgotPassword");
+  driver.Fill("PasswordReset/Email", TestAccount().email);
+  driver.SettledShot("reset");
+  driver.Tap("SendPassword");
+  ShootPopup(driver, "reset_sent");
+
+  driver.Tap("LoginForm/CreateAccount");
+  driver.SettledShot("sign_up");
+  driver.Tap("SignUp/BirthYear");
+  driver.SettledShot("sign_up_years");
+  driver.PressKey(Key::Escape);
+  driver.Tap("SignUp/Button_Cancel");
+  SignUp(driver);
+  SubmitSignIn(driver);
+  driver.RunFor(1);
+  driver.Shot("signing_in");
+  driver.WaitToSee("GroupType");
+  driver.SettledShot("greeting");
+});
+
+const TourStop OFFLINE("login_offline", [](Driver& driver) {
+  StoreSignIn(driver);
+  driver.server().Inject({.kind = Fault::Kind::Outage});
+  driver.WaitToSee("TwoButtonPopup/button1");
+  driver.SettledShot("version");
+  driver.Tap("TwoButtonPopup/button1");
+  ShootPopup(driver, "signed_in");
+});
+
+const TourStop UPDATE("update", [](Driver& driver) {
+  driver.server().Announce({.version = "9.0.0"});
+  driver.WaitToSee("TwoButtonPopup/button1");
+  driver.SettledShot("optional");
+
+  TempFolder folder;
+  standins::Server china({.dataDir = folder.path()});
+  china.Announce({.version = "9.0.0", .forced = true, .package = "package"});
+  UseAsChinaServer(driver, china);
+  ShootPopup(driver, "forced");
+  driver.WaitToSee("Download");
+  driver.Shot("downloading");
+  driver.WaitToSee("TwoButtonPopup/button1");
+  driver.SettledShot("install_again");
+});
+
+}  // namespace
