@@ -85,6 +85,7 @@ Minimap& AddMinimap(Node& layer, const CityPlan& plan, const Bicycle& bicycle, T
   AddRiderMarker(dial, 44);
   const Minimap::LandmarkIcon icon{AddPin(dial, 44),
                                    kit::Picture(dial, "city/destination_arrow", Rect::Sized(44, 44)).node()};
+  icon.offView.name = "Pointer";
   icon.inView.SetActive(false);
   icon.offView.SetActive(false);
 

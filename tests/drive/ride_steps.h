@@ -7,21 +7,18 @@
 class Bicycle;
 
 struct RideSetup {
-  static constexpr const char* EMAIL = "rider@example.com";
-
-  // Where the last game was played, and where the ride goes. Without the first it is a session's first ride, and
-  // without either its destination is the planned one.
+  // Where the last game was played, and where the ride goes. Without them it is the first ride of the session's plan.
   std::optional<LocationID> from, to;
   Lane lane = Lane::Left;
   int avatar = 0;
   bool withSensor = true, withHeadband = true;
-  bool isDemo = false;
+  bool isDemo = false, withPlan = true;
 };
 
-// A short cut to the city: signs a rider in, connects the devices and plans a session without their screens.
+// A short cut to the city: signs the hub's user in, connects the devices and plans a session without their screens.
 void OpenCity(Driver& driver, const RideSetup& setup = {});
-// Loads the city anew for a ride between those places.
-void ReopenCity(Driver& driver, LocationID from, LocationID to);
+// Another ride of the same rider, by way of the hub.
+void ReopenCity(Driver& driver, const RideSetup& setup);
 
 // Confirms the task list, closes the map and the goal's popup.
 void SetOff(Driver& driver);
