@@ -73,7 +73,7 @@ void OpenHub(Driver& driver, const HubUser& user) {
   SessionManager& session = *SessionManager::instance;
   driver.WaitFor("the user's data", [&] { return session.moduleData && !session.SettingUp; });
   AccountManager::instance->GetUserProfile()->SetBirthday(BIRTHDAY);
-  AccountManager::instance->GetUserProfile()->SetAvatarIndex(1);
+  AccountManager::instance->GetUserProfile()->SetAvatarIndex(3);
   if (user.past) {
     user.past();
     // Today's lists take whatever is added to them, so they are built anew from the file.

@@ -2,6 +2,8 @@
 
 #include "devices/managers/mgs_manager.h"
 #include "devices/managers/qhx_manager.h"
+#include "foundation/kit/buttons.h"
+#include "foundation/kit/texts.h"
 #include "foundation/startup/application_manager.h"
 
 namespace {
@@ -9,6 +11,8 @@ namespace {
 // Tells whether the ride can start, as far as this device goes.
 bool ShowDevice(const ConnectionMenu::DeviceWidgets& device, bool inUse, bool connected) {
   const bool demo = ApplicationManager::instance->isDemo;
+  if (device.connectionOKRemark.IsActiveSelf() != (inUse && connected))
+    kit::SetKey(kit::LabelOf(device.connectionButton), inUse && connected ? "Hub_Manage" : "Hub_Connect");
   device.connectionOKRemark.SetActive(inUse && connected);
   device.notConnectedRemark.SetActive(inUse && !connected);
   device.connectionButton.node().SetActive(inUse || demo);

@@ -45,6 +45,13 @@ ConnectionMenu::DeviceWidgets AddDeviceCard(Node& row, const DeviceLook& look, N
   return {button, connected, notConnected, inUse, notInUse};
 }
 
+// On a ground of its own, so that the backdrop does not show through while it is pale.
+Button& AddBypassButton(Node& footer) {
+  Node& ground = kit::Row(footer);
+  ground.Add<Image>(PanelStyle{.color = theme::CARD, .radius = theme::BUTTON_RADIUS});
+  return kit::SecondaryButton(ground, "Hub_RideWithoutSensor", {.icon = "touch_app"});
+}
+
 }  // namespace
 
 Node& BuildConnectionPanel(Node& stage, TamselCenterMenu& menu, bool isDemo) {
@@ -60,9 +67,7 @@ Node& BuildConnectionPanel(Node& stage, TamselCenterMenu& menu, bool isDemo) {
   const ConnectionMenu::DeviceWidgets sensor = AddDeviceCard(cards, SENSOR, screens.sensor, isDemo);
 
   Node& footer = kit::Row(column, {.gap = theme::MARGIN}, Rect::Sized(0, FOOTER_HEIGHT));
-  Button* bypass = isDemo ? nullptr
-                          : &kit::SecondaryButton(footer, "Hub_RideWithoutSensor", {.icon = "touch_app"})
-                                 .OnClick(menu, &TamselCenterMenu::BypassSensor);
+  Button* bypass = isDemo ? nullptr : &AddBypassButton(footer).OnClick(menu, &TamselCenterMenu::BypassSensor);
   kit::Spacer(footer);
   Node& hint = kit::Pill(footer);
   kit::Icon(hint, "info");

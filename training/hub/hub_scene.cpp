@@ -40,7 +40,7 @@ struct HubFrame {
 HubFrame BuildFrame(Node& root, bool isDemo) {
   root.Add<BgmPlayer>(BgmPlayer::Pieces{"hub"});
   auto& menu = root.Add<TamselCenterMenu>();
-  Node& stage = kit::Stage(root, "shell/hub_backdrop");
+  Node& stage = kit::Stage(root, "shell/lawn_backdrop");
   Node& column = kit::Column(stage, {.gap = theme::GAP, .padding = theme::MARGIN, .stretch = true}, Rect::Fill());
   column.name = "Menu";
   Node& header = kit::Row(column, {.gap = 12}, Rect::Sized(0, theme::CONTROL_HEIGHT));
@@ -54,6 +54,7 @@ HubFrame BuildFrame(Node& root, bool isDemo) {
 std::pair<Image*, Node*> AddNamePlate(Node& header, const char* picture) {
   Node& plate = kit::Pill(header, Rect::Sized(0, theme::CONTROL_HEIGHT));
   plate.Get<Row>()->options.padding = {6, 28, 0, 0};
+  plate.Get<Image>()->shadow = 8;
   Image& image = kit::Picture(plate, picture, Rect::Sized(60, 60));
   kit::Spacer(header);
   return {&image, &plate};
@@ -61,7 +62,7 @@ std::pair<Image*, Node*> AddNamePlate(Node& header, const char* picture) {
 
 Button& AddHeaderButton(Node& header, const char* key, const char* icon) {
   Button& button = kit::SecondaryButton(header, key, {.icon = icon, .textSize = theme::CAPTION_SIZE});
-  button.node().Get<Image>()->SetStyle({.color = theme::CARD, .radius = PanelStyle::ROUND, .lip = 4});
+  button.node().Get<Image>()->SetStyle({.color = theme::CARD, .radius = theme::CONTROL_HEIGHT / 2, .shadow = 8});
   return button;
 }
 

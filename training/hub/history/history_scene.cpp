@@ -39,7 +39,7 @@ void AddColumnTitle(Node& row, const char* key, const Rect& rect, Vec2 align = a
 
 Node& BuildGameRow(Node& holder) {
   Node& row = AddListRow(holder, "Game");
-  Image& emblem = kit::Picture(row, {}, Rect::Sized(44, 44));
+  Image& emblem = kit::Picture(row, {}, Rect::Sized(56, 44));
   Label& name =
       kit::Plain(row, {}, {.size = theme::CAPTION_SIZE, .align = anchor::LEFT, .rect = Rect::Grow(1, {0, ROW_HEIGHT})});
   name.lineHeight = 1.1f;

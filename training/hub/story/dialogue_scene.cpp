@@ -80,6 +80,7 @@ void AddPauseMenu(Node& panel, DialogueUI& dialogue, TamselCenterMenu& menu) {
 DialogueUI& BuildDialoguePanel(Node& stage, TamselCenterMenu& menu) {
   Node& panel = stage.AddChild("Dialogue", Rect::Fill());
   panel.SetActive(false);
+  kit::Backdrop(panel, "shell/hub_backdrop");
   const Speaker npc =
       AddSpeaker(panel, "Character", 0, Rect::At(anchor::BOTTOM_LEFT, {120, CARD_TOP - 40}, {400, 520}), theme::ACCENT);
   const Speaker user =
