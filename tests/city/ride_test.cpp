@@ -61,7 +61,7 @@ class RideTest : public testing::Test {
   }
   std::vector<Json> Uploaded() {
     driver.RunFor(3);
-    return driver.server().HoldingsOf(HubUser::EMAIL)->tasks;
+    return driver.server().HoldingsOf(TestAccount().email)->tasks;
   }
   std::string TextOf(const char* path) const { return driver.Find(path)->Get<Label>()->text; }
 

@@ -40,9 +40,13 @@ void ScanQrCode(Driver& driver) {
 
 }  // namespace
 
+void ConnectHeadband(Driver& driver) { Connect(driver, *VudozIderConnectionManager::instance, standins::HEADBAND); }
+
+void ConnectSensor(Driver& driver) { Connect(driver, *MageneConnectionManager::instance, standins::SENSOR); }
+
 void ConnectDevices(Driver& driver) {
-  Connect(driver, *VudozIderConnectionManager::instance, standins::HEADBAND);
-  Connect(driver, *MageneConnectionManager::instance, standins::SENSOR);
+  ConnectHeadband(driver);
+  ConnectSensor(driver);
 }
 
 void SearchForHeadbands(Driver& driver) { Search(driver, "Headband_Add"); }

@@ -5,6 +5,8 @@
 
 // Connects and remembers both, in any scene and without a tap. It takes about two seconds of the app's time.
 void ConnectDevices(Driver& driver);
+void ConnectHeadband(Driver& driver);
+void ConnectSensor(Driver& driver);
 
 enum class PairBy { Card, QrCode };
 

@@ -1,62 +1,29 @@
 #include "tests/drive/hub_steps.h"
 
-#include "data/accounts/account_manager.h"
-#include "data/accounts/login_manager.h"
-#include "devices/bridge/device_text.h"
-#include "devices/connection/magene_connection_manager.h"
-#include "foundation/popups/popup_manager.h"
 #include "foundation/scenes/scene_loader.h"
 #include "foundation/startup/application_manager.h"
 #include "foundation/util/system_helper.h"
-#include "tests/support/sample_records.h"
 #include "training/activity/game_record.h"
 #include "training/hub/story/dialogue_ui.h"
 #include "training/session/session_manager.h"
 
 namespace {
 
-constexpr const char* BIRTHDAY = "051952";
-
-// The sign-in screen would act on a sign-in too, and put its own questions.
-void LeaveSignInScreen(Driver& driver) {
-  driver.ShowAlone([](Node&) {});
-  PopupManager::instance->HidePopUps();
-}
-
-void Load(Driver& driver, SCENE hub) {
-  const Handle<Scene> blank = driver.engine().FindScene("Alone");
-  if (blank) driver.engine().UnloadScene(*blank);
-  SceneLoader::instance->LoadScene(hub, blank ? SCENE::None : SCENE::CurrentScene, true);
-  driver.WaitForScene(hub);
-}
-
+// The figures improve from day to day, with a wobble.
 void AddStop(const DateTime& utc, int day, int stop) {
-  SessionManager& session = *SessionManager::instance;
-  BrainTrainingModuleData& data = *session.moduleData;
   const int wobble = (day * 7 + stop * 5) % 9;
-  const SampleRide ride{.metres = 520 + 22 * day + 30 * wobble,
-                        .seconds = 190 + 6 * day + 9 * wobble,
-                        .cadence = 46 + day + wobble,
-                        .heartRate = 98 - day + 2 * wobble,
-                        .score = 70 + 3 * wobble,
-                        .alerts = wobble / 8};
-  data.AddCyclingSessionToHistory(RideEndingAt(utc, ride));
-  data.AddTotalCyclingDuration(ride.seconds);
-  data.AddTotalDistanceTravelled(ride.metres);
-  data.SetOverallAverageCadence(ride.cadence);
-  data.AddTotalCyclingCompleted();
-
+  AddPastRide(utc, {.metres = 520 + 22 * day + 30 * wobble,
+                    .seconds = 190 + 6 * day + 9 * wobble,
+                    .cadence = 46 + day + wobble,
+                    .heartRate = 98 - day + 2 * wobble,
+                    .score = 70 + 3 * wobble,
+                    .alerts = wobble / 8});
   const Category category = ALL_CATEGORIES[stop];
-  const SampleGame game{.place = LocationOf((day + stop) % LOCATION_SET_COUNT, category),
-                        .level = session.GetHighestLevel(category),
-                        .passed = wobble % 3 != 0,
-                        .score = 20 + 4 * day + 3 * wobble,
-                        .attention = 55 + day + wobble};
-  const GameRecordPtr record = GameEndingAt(utc.AddSeconds(game.seconds), game);
-  EnterInProgress(*data.GetActivityProgress(record->GetLocationID()), *record);
-  data.AddBrainTrainingSessionToHistory(record);
-  data.AddTotalGameDuration(game.seconds);
-  data.AddTotalGamesPlayed();
+  AddPastGame(utc.AddSeconds(SampleGame().seconds), {.place = LocationOf((day + stop) % LOCATION_SET_COUNT, category),
+                                                     .level = SessionManager::instance->GetHighestLevel(category),
+                                                     .passed = wobble % 3 != 0,
+                                                     .score = 20 + 4 * day + 3 * wobble,
+                                                     .attention = 55 + day + wobble});
 }
 
 void ConfirmRide(Driver& driver) {
@@ -66,44 +33,39 @@ void ConfirmRide(Driver& driver) {
 
 }  // namespace
 
-void OpenHub(Driver& driver, const HubUser& user) {
-  LeaveSignInScreen(driver);
-  driver.server().AddAccount(HubUser::EMAIL, HubUser::PASSWORD, user.name);
-  LoginManager::instance->Login(HubUser::EMAIL, HubUser::PASSWORD);
+void OpenHubWithPast(Driver& driver, const Action& past, const TestAccount& account) {
+  BeSignedIn(driver, account);
+  past();
+  // Today's lists take whatever is added to them, so they are built anew from the file.
   SessionManager& session = *SessionManager::instance;
-  driver.WaitFor("the user's data", [&] { return session.moduleData && !session.SettingUp; });
-  AccountManager::instance->GetUserProfile()->SetBirthday(BIRTHDAY);
-  AccountManager::instance->GetUserProfile()->SetAvatarIndex(3);
-  if (user.past) {
-    user.past();
-    // Today's lists take whatever is added to them, so they are built anew from the file.
-    session.SaveModuleDataLocally();
-    session.moduleData = std::make_shared<BrainTrainingModuleData>();
-    session.moduleData->SetActivityProgresses();
-    session.moduleData->LoadFromLocal();
-  }
-  Load(driver, SCENE::TamselCenter);
+  session.SaveModuleDataLocally();
+  session.moduleData = std::make_shared<BrainTrainingModuleData>();
+  session.moduleData->SetActivityProgresses();
+  session.moduleData->LoadFromLocal();
+  ReloadHub(driver);
 }
 
-void OpenDemoHub(Driver& driver) {
-  LeaveSignInScreen(driver);
-  ApplicationManager& app = *ApplicationManager::instance;
-  app.isDemo = app.useVudozIder = app.controlBikeViaSensor = true;
-  Load(driver, SCENE::DemoCenter);
+void ReloadHub(Driver& driver) {
+  SceneLoader::instance->LoadScene(SCENE::TamselCenter, SCENE::CurrentScene, true);
+  driver.WaitForScene(SCENE::TamselCenter);
 }
 
-void ReloadHub(Driver& driver) { Load(driver, SCENE::TamselCenter); }
+void AddPastRide(const DateTime& utc, const SampleRide& ride) {
+  BrainTrainingModuleData& data = *SessionManager::instance->moduleData;
+  data.AddCyclingSessionToHistory(RideEndingAt(utc, ride));
+  data.AddTotalCyclingDuration(ride.seconds);
+  data.AddTotalDistanceTravelled(ride.metres);
+  data.SetOverallAverageCadence(ride.cadence);
+  data.AddTotalCyclingCompleted();
+}
 
-void ConnectDirectly(Driver& driver, const standins::SimulatedDevice& device) {
-  const bool isBand = device.type == ConnectionType::Headband;
-  ConnectionManager& manager = isBand ? static_cast<ConnectionManager&>(*VudozIderConnectionManager::instance)
-                                      : *MageneConnectionManager::instance;
-  driver.WaitFor(device.name,
-                 [&] { return manager.TryStartScanning() && manager.IsAddressDetected(device.Address()); });
-  manager.TryConnect(device.Address(), isBand ? HEADBAND_DEVICE_TYPE : SENSOR_DEVICE_TYPE);
-  driver.WaitFor("the connection", [&] { return manager.device.IsConnected(); });
-  driver.RunFor(1);
-  driver.DismissPopups();
+void AddPastGame(const DateTime& utc, const SampleGame& game) {
+  BrainTrainingModuleData& data = *SessionManager::instance->moduleData;
+  const GameRecordPtr record = GameEndingAt(utc, game);
+  EnterInProgress(*data.GetActivityProgress(record->GetLocationID()), *record);
+  data.AddBrainTrainingSessionToHistory(record);
+  data.AddTotalGameDuration(game.seconds);
+  data.AddTotalGamesPlayed();
 }
 
 void AddFortnightOfTraining() {

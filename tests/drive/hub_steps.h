@@ -1,25 +1,16 @@
 // Finding one's way about the hub, for tour stops, benches and tests.
 #pragma once
 
-#include "standins/plugin/simulated_devices.h"
-#include "tests/drive/driver.h"
+#include "tests/drive/account_steps.h"
+#include "tests/support/sample_records.h"
 
-struct HubUser {
-  static constexpr const char* EMAIL = "mary@example.com";
-  static constexpr const char* PASSWORD = "Ride-2-the-market";
-
-  std::string name = "Mary Tan";
-  // Fills the module data before the hub opens.
-  Action past;
-};
-
-// Short cuts past the account screens: they sign a new user in and end on the hub's home page, or open the demo's.
-void OpenHub(Driver& driver, const HubUser& user = {});
-void OpenDemoHub(Driver& driver);
+// Signs the user in with a past, which `past` adds to their module data, and ends on the hub's home page.
+void OpenHubWithPast(Driver& driver, const Action& past, const TestAccount& account = {});
 // Loads the hub anew, as coming back from the city does.
 void ReloadHub(Driver& driver);
-// A short cut past the device's own screens.
-void ConnectDirectly(Driver& driver, const standins::SimulatedDevice& device);
+// These enter a record in the history, the totals and the progress, and upload nothing.
+void AddPastRide(const DateTime& utc, const SampleRide& ride);
+void AddPastGame(const DateTime& utc, const SampleGame& game);
 // Two weeks of sessions on most days, with rising levels, and half a session today.
 void AddFortnightOfTraining();
 // A session every other day, of which that many lie behind the user.

@@ -7,6 +7,7 @@
 #include "foundation/popups/popup_manager.h"
 #include "foundation/scenes/scene_loader.h"
 #include "foundation/startup/application_manager.h"
+#include "tests/drive/device_steps.h"
 #include "tests/drive/hub_steps.h"
 #include "training/session/session_manager.h"
 
@@ -36,9 +37,9 @@ void LoadCity(Driver& driver, const RideSetup& setup) {
 }  // namespace
 
 void OpenCity(Driver& driver, const RideSetup& setup) {
-  setup.isDemo ? OpenDemoHub(driver) : OpenHub(driver);
-  if (setup.withHeadband) ConnectDirectly(driver, standins::HEADBAND);
-  if (setup.withSensor) ConnectDirectly(driver, standins::SENSOR);
+  setup.isDemo ? EnterDemo(driver) : BeSignedIn(driver);
+  if (setup.withHeadband) ConnectHeadband(driver);
+  if (setup.withSensor) ConnectSensor(driver);
   LoadCity(driver, setup);
 }
 

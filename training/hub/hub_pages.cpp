@@ -26,8 +26,6 @@ void HubPages::Show(const Node& page) {
   }
 }
 
-namespace TamselCenter {
-
 void HomeUI::Start() { SessionManager::instance->isDebugPlay = false; }
 
 void HomeUI::OnEnable() {
@@ -35,5 +33,3 @@ void HomeUI::OnEnable() {
   progressButtons->interactable = false;
   After(theme::TRANSITION, [this] { progressButtons->interactable = true; });
 }
-
-}  // namespace TamselCenter

@@ -25,8 +25,6 @@ class HubPages final : public Component {
   std::vector<Page> pages;
 };
 
-namespace TamselCenter {
-
 class HomeUI final : public Component {
  public:
   // The buttons that lead to the user's progress. They wait for the page's entrance, so that a second tap meant for
@@ -39,5 +37,3 @@ class HomeUI final : public Component {
 
   OpacityGroup* progressButtons;
 };
-
-}  // namespace TamselCenter

@@ -1,6 +1,7 @@
 #include "training/hub/hub_scene.h"
 
 #include "data/accounts/account_manager.h"
+#include "data/screens/account_screens.h"
 #include "foundation/audio/bgm_player.h"
 #include "foundation/behaviours/triggers.h"
 #include "foundation/scenes/load_scene_button.h"
@@ -123,9 +124,12 @@ void BuildHubScene(Node& root, const std::string& webSite) {
   hub.menu.ui.dialogueUI = BuildDialoguePanel(hub.stage, hub.menu);
 
   const auto [avatar, plate] = AddNamePlate(hub.header, "accounts/avatar_none");
-  avatar->picture = AccountManager::instance->GetUserAvatar().value_or(avatar->picture);
+  ShowUserAvatarOn(avatar->node());
   kit::Live(*plate, Greeting, {.size = theme::HEADING_SIZE, .bold = true, .rect = {.maxWidth = 440}}).ellipsis = true;
+  const AccountScreens account = BuildAccountScreens(kit::Layer(root, "Account", theme::layer::MENU));
+  AddHeaderButton(hub.header, "Hub_Profile", "person").OnClick(account.openProfile);
   AddSettings(hub, webSite);
+  AddHeaderButton(hub.header, "Hub_SignOut", "logout").OnClick(account.signOut);
 }
 
 void BuildDemoHubScene(Node& root, const std::string& webSite) {

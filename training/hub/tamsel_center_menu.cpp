@@ -24,9 +24,7 @@ void Ask(const std::string& question, Action yes, Action no) {
 
 }  // namespace
 
-void TamselCenterMenu::OnCreate() {
-  if (!instance) instance = this;
-}
+void TamselCenterMenu::OnCreate() { instance = this; }
 
 void TamselCenterMenu::Start() {
   ui.menuObj->SetActive(false);

@@ -1,4 +1,5 @@
 // The hub of a new user and that of a regular one, the way to the city with its story, and the demo's hub.
+#include "tests/drive/device_steps.h"
 #include "tests/drive/hub_steps.h"
 #include "tests/drive/registry.h"
 #include "training/hub/story/dialogue_ui.h"
@@ -24,37 +25,38 @@ void VisitPages(Driver& driver) {
 }
 
 const TourStop EMPTY("hub_empty", [](Driver& driver) {
-  OpenHub(driver);
+  BeSignedIn(driver);
   VisitPages(driver);
 });
 
 const TourStop FULL("hub_full", [](Driver& driver) {
-  OpenHub(driver, {.past = AddFortnightOfTraining});
+  OpenHubWithPast(driver, AddFortnightOfTraining);
   VisitPages(driver);
   driver.Tap("Hub_Mind");
   for (const Category category : ALL_CATEGORIES)
     if (category != Category::Working_Memory)
       VisitPage(driver, CategoryName(category).c_str(), ("mind_" + CategoryName(category)).c_str());
   driver.Tap("Hub_Compare");
+  driver.RunFor(GRAPHS_RISE);
   driver.Tap("Column1/SessionChoice");
   driver.SettledShot("compare_choice");
 });
 
 const TourStop SCHEDULE("hub_schedule", [](Driver& driver) {
-  OpenHub(driver, {.name = "Wilhelmina Josephine van der Westhuizen-Ramanathan", .past = [] { AddSchedule(12, 3); }});
+  OpenHubWithPast(driver, [] { AddSchedule(12, 3); }, {.name = "Wilhelmina Josephine van der Westhuizen-Ramanathan"});
   VisitPage(driver, "Hub_Schedule", "under_way");
 });
 
 const TourStop RIDE_OUT("hub_ride_out", [](Driver& driver) {
-  OpenHub(driver);
+  BeSignedIn(driver);
   OpenConnectionPanel(driver);
   driver.SettledShot("waiting");
-  ConnectDirectly(driver, standins::HEADBAND);
+  ConnectHeadband(driver);
   driver.Tap("Hub_RideWithoutSensor");
   driver.SettledShot("without_sensor");
   driver.Tap("TwoButtonPopup/button2");
   OpenConnectionPanel(driver);
-  ConnectDirectly(driver, standins::SENSOR);
+  ConnectDevices(driver);
   driver.SettledShot("ready");
 
   driver.Tap("Hub_LetsRide");
@@ -76,7 +78,7 @@ const TourStop RIDE_OUT("hub_ride_out", [](Driver& driver) {
 });
 
 const TourStop DEMO("hub_demo", [](Driver& driver) {
-  OpenDemoHub(driver);
+  EnterDemo(driver);
   driver.SettledShot("home");
   OpenConnectionPanel(driver);
   driver.Tap("Hub_Sensor/Hub_UseDevice");
@@ -84,7 +86,7 @@ const TourStop DEMO("hub_demo", [](Driver& driver) {
 });
 
 const BenchScene HUB("hub", [](Driver& driver) {
-  OpenHub(driver, {.past = AddFortnightOfTraining});
+  OpenHubWithPast(driver, AddFortnightOfTraining);
   driver.Measure([&] {
     for (const char* tab : {"Hub_Mind", "Hub_Body", "Hub_History", "Hub_Compare", "Hub_Home"}) {
       driver.RunFor(3);

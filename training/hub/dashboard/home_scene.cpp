@@ -52,6 +52,7 @@ std::string TodaysDate() {
 // Gives the row that holds the card's two halves.
 Node& AddTodayCard(Node& parent) {
   Node& card = PageCard(parent, Rect::Grow(), 8);
+  card.name = "Today";
   Node& header = kit::Row(card);
   kit::Heading(header, "Hub_Today", {.align = anchor::LEFT, .rect = Rect::Grow()});
   kit::Live(header, TodaysDate, {.size = theme::CAPTION_SIZE, .color = theme::SECOND_TEXT});
@@ -139,7 +140,7 @@ void BuildHomePage(Node& page, const HomeActions& actions) {
       .DailyAvePedalRate = pedalRate,
       .DailyDistanceTravelled = distance,
       .CategoryCompleted = std::move(categories)});
-  page.Add<TamselCenter::HomeUI>(&grid.Add<OpacityGroup>());
+  page.Add<HomeUI>(&grid.Add<OpacityGroup>());
 }
 
 void BuildDemoHomePage(Node& page, Action startDemo) {
@@ -155,5 +156,5 @@ void BuildDemoHomePage(Node& page, Action startDemo) {
     kit::Caption(game, CategoryName(category), {.color = theme::TEXT, .bold = true, .rect = Rect::Sized(0, 56)})
         .lineHeight = 1.1f;
   }
-  page.Add<TamselCenter::HomeUI>();
+  page.Add<HomeUI>();
 }

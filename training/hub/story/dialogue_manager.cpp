@@ -25,9 +25,7 @@ int OpeningDialogueIndex(int finished, int dialogueCount) {
   return finished <= 0 || repeatingPairs <= 0 ? 0 : 2 * (1 + (finished - 1) % repeatingPairs);
 }
 
-void DialogueManager::OnCreate() {
-  if (!instance) instance = this;
-}
+void DialogueManager::OnCreate() { instance = this; }
 
 DialogueInfo& DialogueManager::GetDialogueInfoToShow() {
   return Choose(SessionManager::instance->GetNumSessionsFinished(), false);

@@ -1,0 +1,295 @@
+// The hub in the running app.
+#include <gmock/gmock.h>
+
+#include "data/store/local_data_system.h"
+#include "devices/connection/magene_connection_manager.h"
+#include "foundation/scenes/scene_loader.h"
+#include "foundation/startup/application_manager.h"
+#include "platform/display/markup.h"
+#include "platform/strings.h"
+#include "tests/drive/device_steps.h"
+#include "tests/drive/hub_steps.h"
+#include "tests/drive/ride_steps.h"
+#include "tests/support/sample_records.h"
+#include "training/activity/game_record.h"
+#include "training/hub/dashboard/bar_graph.h"
+#include "training/hub/dashboard/line_graph.h"
+#include "training/hub/story/dialogue_manager.h"
+#include "training/hub/story/dialogue_ui.h"
+#include "training/session/session_manager.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using enum LocationID;
+
+class Hub : public testing::Test, public Driver {
+ protected:
+  ~Hub() override { EXPECT_THAT(problems, testing::SizeIs(expectedProblems)); }
+
+  // What the active labels under that node say, icons aside, joined by "|".
+  std::string Reads(std::string_view path) {
+    std::vector<std::string> texts;
+    for (const Label* label : WaitToSee(path).GetAllInChildren<Label>())
+      if (label->node().IsActive() && label->node().name != "Icon")
+        texts.push_back(Trim(Markup::Parse(label->text).text));
+    return Join(texts, "|");
+  }
+
+  void OpenPage(std::string_view tab) {
+    Tap(tab);
+    RunFor(1);
+  }
+
+  void OpenStory() {
+    ConnectDevices(*this);
+    OpenConnectionPanel(*this);
+    Tap("Hub_LetsRide");
+  }
+
+  // As if a session had been ridden and had left one recording.
+  void ComeBackWithARecording() {
+    session().StartNewSession();
+    ASSERT_TRUE(WriteFileAtomically(LocalDataSystem::GetEEGFolderPath(account.email) + "Task_1.csv", "1,2"));
+    ReloadHub(*this);
+  }
+
+  static SessionManager& session() { return *SessionManager::instance; }
+
+  const TestAccount account;
+  size_t expectedProblems = 0;
+};
+
+// Eight hours ahead of UTC, it is 01:00 on 18 March.
+class HubAfterMidnight : public Hub {
+ protected:
+  HubAfterMidnight() {
+    clock.zoneOffset = 8 * 3600;
+    clock.SetUtc({2026, 3, 17, 17, 0, 0});
+    OpenHubWithPast(*this, [] {
+      AddPastRide({2026, 3, 10, 2, 0, 0}, {.metres = 2000, .seconds = 3600, .cadence = 40, .heartRate = 100});
+      AddPastGame({2026, 3, 10, 2, 5, 0}, {.place = A1SR, .level = 1, .attention = 50, .heartRate = 81});
+      AddPastRide({2026, 3, 17, 15, 50, 0},
+                  {.metres = 500, .seconds = 30, .cadence = 45, .heartRate = 90, .alerts = 2});
+      AddPastGame({2026, 3, 17, 15, 55, 0}, {.place = C1BE, .score = 75});
+      AddPastRide({2026, 3, 17, 16, 10, 0}, {.metres = 300, .seconds = 70, .cadence = 50, .heartRate = 70});
+      AddPastGame({2026, 3, 17, 16, 15, 0}, {.place = A2SR, .level = 2, .passed = false});
+      AddPastRide({2026, 3, 17, 16, 30, 0},
+                  {.metres = 700, .seconds = 25, .cadence = 53, .heartRate = 71, .passed = false});
+      AddPastGame({2026, 3, 17, 16, 35, 0}, {.place = C3BE, .score = 30});
+    });
+  }
+};
+
+TEST_F(HubAfterMidnight, TheDashboardsMatchTheRecords) {
+  EXPECT_EQ(Reads("GamesCompleted"), "2/6 games completed");
+  EXPECT_EQ(Reads("MinutesCycled"), "1 /30 minutes cycled");
+  EXPECT_EQ(Reads("Today/Hub_Distance/Value"), "1.0 km");
+  EXPECT_EQ(Reads("Today/Hub_HeartRate/Value"), "70 bpm");
+  EXPECT_EQ(Reads("Totals/Hub_CyclingTime/Value"), "1 hr 2 min");
+  EXPECT_EQ(Reads("Totals/Hub_GameTime/Value"), "8 min 0 sec");
+  EXPECT_TRUE(Sees("Working_Memory/Played") && !Sees("Working_Memory/Passed"));
+  EXPECT_TRUE(Sees("Sustained_Attention/Passed"));
+  EXPECT_FALSE(Sees("Spatial_Memory/Played") || Sees("Hub_NoGamesToday"));
+
+  OpenPage("Home/Sustained_Attention");
+  EXPECT_EQ(Reads("Best"), "Longest focus: 1 minute 15 seconds");
+  EXPECT_THAT(Get<LineGraphUIHandler>().Heights(), ElementsAre(10, 0));
+  EXPECT_EQ(Reads("LineGraph"), "75|||||30|Seconds|18 Mar");
+  OpenPage("Working_Memory");
+  EXPECT_THAT(Get<LineGraphUIHandler>().Heights(), ElementsAre(1, 2));
+  OpenPage("Spatial_Memory");
+  EXPECT_EQ(Reads("Best"), "--");
+  EXPECT_TRUE(Sees("GrayGraph"));
+
+  OpenPage("Hub_Body");
+  EXPECT_EQ(Reads("Hub_AverageHeartRate/Value"), "82 bpm");
+  EXPECT_THAT(Find("Hub_Distance/Bars")->Get<BarGraphUIHandler>()->Heights(),
+              ElementsAre(0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0.25, 0.5));
+}
+
+TEST_F(HubAfterMidnight, TheHistoryAndTheComparisonGoByLocalDay) {
+  OpenPage("Hub_History");
+  EXPECT_EQ(Reads("SessionTitle"), "Session #1");
+  EXPECT_EQ(Reads("History/Hub_HeartRate/Value"), "90");
+  Tap("Session3");
+  EXPECT_EQ(Reads("History/Hub_Passed/Value"), "2/4");
+  EXPECT_THAT(Reads("History"), testing::EndsWith("Passed|Fruit Stall|2|Post Office|1"));
+  EXPECT_TRUE(SeesText("2026-03-18"));
+
+  OpenPage("Hub_Compare");
+  EXPECT_EQ(Reads("Column0/SessionChoice"), "Session #3    2026/03/18");
+  EXPECT_EQ(Reads("Column1/SessionChoice"), "Session #2    2026/03/17");
+  EXPECT_EQ(Reads("Column1/Ride"), "1|45|90|97|2");
+  Tap("Column1/SessionChoice");
+  Tap(WaitToSee("Column1/List").GetAllInChildren<Button>().back()->node());
+  EXPECT_EQ(Reads("Column1/Game"), "Dim Sum House|1");
+  EXPECT_EQ(Reads("Column1/Ride"), "1|40|100|97|0");
+}
+
+TEST_F(Hub, TheScheduleOpensTheSessionAfterThoseFinished) {
+  OpenHubWithPast(*this, [] { AddSchedule(60, 2); });
+  OpenPage("Hub_Schedule");
+  const std::string shown = Reads("TrainingUI/Scroll");
+  EXPECT_THAT(shown,
+              testing::StartsWith("1|14 Mar 2026|Completed|2|16 Mar 2026|Completed|3|18 Mar 2026|Open|4|20 Mar"));
+  EXPECT_THAT(shown, testing::EndsWith("|49|18 Jun 2026|Closed"));
+  Tap("TrainingUI/Hub_StartTraining");
+  EXPECT_TRUE(Sees("Connection"));
+}
+
+TEST_F(Hub, TheWayToTheCityIsOpenOnlyWhileBothDevicesAreConnected) {
+  BeSignedIn(*this);
+  OpenConnectionPanel(*this);
+  Step();
+  EXPECT_FALSE(CanTap(*Find("Hub_RideWithoutSensor")));
+  OpenHeadbandScreen(*this);
+  PairHeadband(*this);
+  EXPECT_FALSE(Sees("Hub_LetsRide"));
+  OpenSensorScreen(*this);
+  PairSensor(*this);
+  WaitToSee("Hub_LetsRide");
+  MageneConnectionManager::instance->ForceDisconnect();
+  WaitFor("the way to close", [&] { return !Sees("Hub_LetsRide"); });
+
+  DismissPopups();
+  RideOutWithoutSensor(*this);
+  EXPECT_FALSE(ApplicationManager::instance->controlBikeViaSensor);
+  EXPECT_EQ(session().GetTaskListCount(), 6);
+  ReloadHub(*this);
+  EXPECT_TRUE(ApplicationManager::instance->controlBikeViaSensor);
+}
+
+TEST_F(Hub, TheDemoRidesOutWithNoAccountAndNoDevices) {
+  EnterDemo(*this);
+  OpenConnectionPanel(*this);
+  Tap("Hub_Headband/Hub_UseDevice");
+  EXPECT_FALSE(Sees("Hub_LetsRide"));
+  Tap("Hub_Sensor/Hub_UseDevice");
+  Tap("Hub_LetsRide");
+  Tap("TwoButtonPopup/button2");
+  RideOut(*this);
+  EXPECT_TRUE(ApplicationManager::instance->isDemo);
+  EXPECT_EQ(session().moduleData, nullptr);
+}
+
+TEST_F(Hub, TheIntroductionLearnsTheNameAndMarksAWrongAnswer) {
+  BeSignedIn(*this);
+  OpenStory();
+  std::vector<std::string> speakers;
+  for (int line = 0; line < 6; ++line) {
+    WaitToSee("Dialogue/Next");
+    speakers.push_back(Reads("Speaker"));
+    Tap("Dialogue/Next");
+  }
+  EXPECT_THAT(speakers, ElementsAre("Mei:", "You:", "Mei:", "You:", "Raju:", "Raju:"));
+  WaitToSee("Answer2");
+  EXPECT_EQ(Reads("Speaker"), "Mei Ling:");
+
+  const std::string wrong = Reads("Answer0") == "bus" ? "Answer0" : "Answer1";
+  ASSERT_EQ(Reads(wrong), "bus");
+  Tap(wrong);
+  WaitToSee("Dialogue/Next");
+  EXPECT_THAT(Reads("Question"), testing::EndsWith("by bus."));
+  EXPECT_TRUE(Sees(wrong + "/Wrong"));
+  EXPECT_EQ(Reads(Find("Right")->parent()->name), "bicycle");
+
+  Tap("Dialogue/Next");
+  ListenToStory(*this);
+  Tap("TwoButtonPopup/button2");
+  EXPECT_TRUE(Sees("Home") && !Sees("Dialogue"));
+  OpenStory();
+  WaitToSee("Dialogue/Next");
+  EXPECT_THAT(Reads("Speech"), HasSubstr("Yours is a new face"));
+  EXPECT_FALSE(Get<DialogueUI>().DialogueCompleted);
+}
+
+TEST_F(Hub, APauseHaltsTheTypingAndAFingerFinishesIt) {
+  BeSignedIn(*this);
+  OpenStory();
+  const Label& speech = *WaitToSee("Speech").Get<Label>();
+  WaitFor("the typing", [&] { return speech.visibleCharacters > 5; });
+  Get<DialogueUI>().Paused = true;
+  const auto typed = speech.visibleCharacters;
+  RunFor(2);
+  EXPECT_EQ(speech.visibleCharacters, typed);
+  EXPECT_THAT(speech.text, testing::Not(HasSubstr("<b>")));
+  Get<DialogueUI>().Paused = false;
+  Press(speech.node().WorldBox().Center());
+  Step(2);
+  Release();
+  EXPECT_THAT(speech.text, HasSubstr("<b>"));
+
+  Tap("Dialogue/Pause");
+  Tap("Dialogue_Leave");
+  Tap("TwoButtonPopup/button2");
+  Tap("Dialogue_Leave");
+  Tap("TwoButtonPopup/button1");
+  WaitToSee("Home");
+  OpenStory();
+  WaitToSee("Dialogue/Next");
+  EXPECT_FALSE(Sees("PauseMenu"));
+}
+
+TEST_F(Hub, AfterARideTheClosingDialogueSendsItsRecordings) {
+  BeSignedIn(*this);
+  ConnectDevices(*this);
+  OpenConnectionPanel(*this);
+  RideOut(*this);
+  SetOff(*this);
+  RideToDestination(*this);
+  ReloadHub(*this);
+  ListenToStory(*this);
+  EXPECT_EQ(DialogueManager::instance->DialogueInfoIndex, 1);
+  WaitFor("the upload", [&] { return SeesText("Upload Success"); });
+  const auto files = server().HoldingsOf(account.email)->files;
+  ASSERT_EQ(files.size(), 1u);
+  EXPECT_THAT(files.begin()->second, testing::AllOf(HasSubstr("Cycling_"), HasSubstr(".csv")));
+
+  DismissPopups();
+  OpenConnectionPanel(*this);
+  Tap("Hub_LetsRide");
+  EXPECT_EQ(DialogueManager::instance->DialogueInfoIndex, 2);
+  ReloadHub(*this);
+  EXPECT_TRUE(Sees("Home") && !Sees("Dialogue"));
+}
+
+TEST_F(Hub, TheMenuFollowsAlsoWhenThePackingFails) {
+  BeSignedIn(*this);
+  ComeBackWithARecording();
+  {
+    const ScopedWriteFault diskFull([](auto) { return true; });
+    ListenToStory(*this);
+  }
+  expectedProblems = 1;
+  EXPECT_TRUE(SeesText("Hub_PackingFailed"));
+  DismissPopups();
+  OpenConnectionPanel(*this);
+  EXPECT_TRUE(server().HoldingsOf(account.email)->files.empty());
+}
+
+TEST_F(Hub, AGameRecordsUploadIsReportedExceptInTheCity) {
+  BeSignedIn(*this);
+  session().StartNewSession();
+  const auto finishGame = [&] {
+    SubmitGameRecord(session(), GameEndingAt(Time::UtcNow(), {.place = E2FG}));
+    RunFor(1);
+  };
+  finishGame();
+  EXPECT_TRUE(SeesText("ResultsUploadSuccessful"));
+  EXPECT_EQ(server().HoldingsOf(account.email)->progresses.at("E2FG")["maxUnlockedLevel"], 2);
+  RunFor(2);
+
+  SceneLoader::instance->CurrentActiveScene = SCENE::TamselLand;
+  finishGame();
+  EXPECT_FALSE(SeesText("ResultsUploadSuccessful"));
+  EXPECT_EQ(server().HoldingsOf(account.email)->tasks.size(), 2u);
+
+  SceneLoader::instance->CurrentActiveScene = SCENE::TamselCenter;
+  server().Inject({.kind = standins::Fault::Kind::Refuse, .path = "api/"});
+  finishGame();
+  WaitFor("the failure", [&] { return SeesText("ResultsUploadFailed"); });
+}
+
+}  // namespace
