@@ -31,6 +31,7 @@ AccountDisplayUI::AccountDisplayGroups AddPropertyRow(Node& card, Node& page, co
   kit::Caption(row, property.key, {.align = anchor::LEFT, .rect = Rect::Sized(150, theme::TOUCH_SIZE)});
   Label& value = kit::Plain(row, "••••••••", {.bold = true, .align = anchor::LEFT, .rect = Rect::Grow()});
   value.ellipsis = true;
+  value.node().name = "Value";
 
   std::vector<Label*> values;
   if (property.prop != Property::Password) values.push_back(&value);

@@ -49,6 +49,11 @@ void EnterDemo(Driver& driver) {
   driver.WaitForScene(SCENE::DemoCenter);
 }
 
+void OpenProfile(Driver& driver) {
+  driver.Tap("Hub_Profile");
+  driver.WaitToSee("Profile/NameRow");
+}
+
 void UseAsChinaServer(Driver& driver, const standins::Server& server) {
   driver.Restart([&server](DriverOptions& options) {
     options.config.urlType = HTTP::UrlType::ChineseProduction;

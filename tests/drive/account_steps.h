@@ -20,6 +20,9 @@ void SignIn(Driver& driver, const TestAccount& account = {});
 // Through the demo button to the demo's hub.
 void EnterDemo(Driver& driver);
 
+// From the hub.
+void OpenProfile(Driver& driver);
+
 // Restarts the app as one built for China, with that server as its own.
 void UseAsChinaServer(Driver& driver, const standins::Server& server);
 

@@ -1,4 +1,5 @@
 // The title screen with its forms, and the version check.
+#include "foundation/popups/popup_manager.h"
 #include "tests/drive/account_steps.h"
 #include "tests/drive/registry.h"
 
@@ -60,10 +61,13 @@ const TourStop UPDATE("update", [](Driver& driver) {
   china.Announce({.version = "9.0.0", .forced = true, .package = "package"});
   UseAsChinaServer(driver, china);
   ShootPopup(driver, "forced");
-  driver.WaitToSee("Download");
-  driver.Shot("downloading");
+  Node& progress = driver.WaitToSee("Download");
   driver.WaitToSee("TwoButtonPopup/button1");
   driver.SettledShot("install_again");
+  // On a stepped clock a download is over within a frame.
+  PopupManager::instance->HidePopUps();
+  progress.SetActive(true);
+  driver.SettledShot("downloading");
 });
 
 }  // namespace

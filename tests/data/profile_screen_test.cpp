@@ -1,0 +1,273 @@
+#include "data/accounts/account_manager.h"
+#include "data/screens/profile/account_display_ui.h"
+#include "data/screens/profile/account_displays.h"
+#include "data/screens/profile/picker_wheel.h"
+#include "data/store/local_data_system.h"
+#include "data/store/sign_in_service.h"
+#include "foundation/controls/dropdown_options.h"
+#include "foundation/kit/kit.h"
+#include "foundation/settings/settings_manager.h"
+#include "platform/strings.h"
+#include "tests/data/screens_fixture.h"
+#include "tests/support/sample_records.h"
+#include "training/session/session_manager.h"
+
+using Kind = Fault::Kind;
+using PickerWheel = AccountSettingScrollerBehaviour;
+
+namespace {
+
+class ProfileScreen : public AccountScreensTest {
+ protected:
+  void Open() {
+    BeSignedIn(*this, account);
+    OpenProfile(*this);
+  }
+
+  void Edit(const std::string& property) {
+    Tap(property + "Row/ChangeProperty");
+    RunFor(AccountDisplayPopUpUI::TRANSITION);
+  }
+
+  void Save() {
+    Tap("SaveProperty");
+    WaitFor("the profile to be saved", [this] { return SeesText("ProfileUpdated"); });
+    WaitFor("the popups to close", [this] { return !Sees("SaveProperty") && !Sees("ButtonlessPopup/Popup"); });
+  }
+
+  PickerWheel& Wheel(std::string_view name = "Wheel") { return *WaitToSee(name).Get<PickerWheel>(); }
+
+  // Drags the wheel on by that many entries.
+  void Turn(std::string_view name, float entries) {
+    Node& wheel = WaitToSee(name);
+    const Vec2 start = wheel.WorldBox().Center();
+    Press(start);
+    for (const float share : {0.5f, 1.f}) MoveTo(start + Vec2(0, share * entries * PickerWheel::ENTRY_HEIGHT));
+    Release();
+  }
+
+  void SetLanguage(Language language) {
+    SettingsManager::instance->InitEditedSettings();
+    SettingsManager::instance->SetLanguage(language);
+    SettingsManager::instance->ApplyEditedSettings();
+    RunFor(1);
+  }
+
+  // Quitting writes the message log.
+  void ExpectNoFileHolds(const std::vector<std::string>& secrets) {
+    Restart();
+    bool sawLog = false;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dataFolder())) {
+      if (!entry.is_regular_file()) continue;
+      const std::string bytes = *ReadFile(entry.path());
+      sawLog |= Contains(bytes, "PING SUCCESS");
+      for (const std::string& secret : secrets) EXPECT_FALSE(Contains(bytes, secret)) << entry.path();
+    }
+    EXPECT_TRUE(sawLog);
+  }
+};
+
+TEST_F(ProfileScreen, AnAccountsWholeLife) {
+  const std::string firstPassword = account.password, name = "[<b>美玲</b> O'Lim]";
+  SignUp(*this, account);
+  SignIn(*this, account);
+  OpenProfile(*this);
+  Edit("Name");
+  Fill("EditName/NameHint", name);
+  Save();
+  Edit("Birthday");
+  Turn("Months", 2.4f);
+  Turn("Years", -2.6f);
+  Save();
+  Edit("Gender");
+  TapAt(Wheel().node().WorldBox().Center() - Vec2(0, PickerWheel::ENTRY_HEIGHT));
+  Save();
+  Edit("Country");
+  TapAt(WaitToSee("ScrollBar").WorldBox().At({0.5f, 0.01f}));
+  Save();
+  Edit("Education");
+  for (int presses = 0; presses < 10 && !Wheel().IsSelected(); ++presses) PressKey(Key::Tab);
+  PressKey(Key::Down);
+  Save();
+  Tap("Profile/Lane");
+  Tap("ChangeAvatar");
+  Tap("Avatar5");
+  Tap("ConfirmAvatar");
+  Edit("Password");
+  account.password = "[\"new\" & 100%]";
+  for (const char* field : {"EditPassword/Password", "EditPassword/ConfirmPassword"}) Fill(field, account.password);
+  Save();
+
+  const Json expected{{"name", name}, {"dob", "031928"}, {"isMale", false}, {"country", "ZW"}, {"education", "03"}, {"isLeftLane", false}, {"tamselCycleCharacterAvatar", 5}};
+  for (const auto& member : expected.items()) EXPECT_EQ(HeldProfile()[member.key()], member.value());
+  ExpectNoFileHolds({firstPassword, "100%", SignedInAccessToken(), server().ApiKey()});
+
+  for (const bool online : {true, false}) {
+    Restart();
+    if (!online) {
+      server().Inject({.kind = Kind::Outage});
+      ExpectQuestion("VersionCheckNoInternet", "button1");
+      ExpectMessage("OfflineLoginMessage");
+    }
+    OpenProfile(*this);
+    RunFor(1);
+    for (const char* text : {name.c_str(), "Mar 1928", "Female", "Zimbabwe", "SecondarySchool", "RightLane"}) EXPECT_TRUE(SeesText(text)) << text << " online: " << online;
+  }
+
+  Mend();
+  Tap("Profile/Logout");
+  ExpectQuestion("LogoutConfirmationMessage", "button1");
+  WaitForScene(SCENE::Login);
+  EXPECT_FALSE(Exists("LoginToken.zip") || Exists(account.email));
+
+  SignIn(*this, account);
+  OpenProfile(*this);
+  Tap("Profile/DeleteMyAccount");
+  Fill("Deletion/Email", " " + account.email);
+  PressKey(Key::Enter);
+  ExpectQuestion("ConfirmDeleteAccount", "button1");
+  WaitToSee("OkPopup/button");
+  EXPECT_FALSE(Exists("LoginToken.zip") || Exists(account.email) || server().HoldingsOf(account.email));
+  ExpectMessage("DeleteSuccessful");
+  ReachSignInForm(*this);
+}
+
+TEST_F(ProfileScreen, WhatIsRefusedOrCancelledIsNotSaved) {
+  Open();
+  const Json before = HeldProfile();
+  Edit("Name");
+  for (const auto& [name, message] : {std::pair{"   ", "EnterName"}, {"美", "at least 2"}}) {
+    Fill("EditName/NameHint", name);
+    PressKey(Key::Enter);
+    ExpectMessage(message);
+  }
+  Break();
+  Fill("EditName/NameHint", "Offline");
+  Tap("SaveProperty");
+  ExpectMessage("ProfileUpdateFailed");
+  Edit("Password");
+  Tap("SaveProperty");
+  ExpectMessage("EnterNewPassword");
+  Tap("EditPassword/Button_Cancel");
+
+  Edit("Country");
+  Turn("Wheel", 2);
+  EXPECT_TRUE(Get<AccountDisplayUI>().HasChanges());
+  Tap("EditCountry/Button_Cancel");
+  Edit("Country");
+  EXPECT_FALSE(Get<AccountDisplayUI>().HasChanges());
+  Tap("EditCountry/Button_Cancel");
+
+  Tap("Profile/DeleteMyAccount");
+  for (const auto& [email, message] : {std::pair{" ", "FillAllBlanks"}, {"MEI@example.com", "IncorrectEmail"}}) {
+    Fill("Deletion/Email", email);
+    Tap("Deletion/DeleteMyAccount");
+    ExpectMessage(message);
+  }
+  Fill("Deletion/Email", account.email);
+  for (const char* message : {"CheckInternet", "DeleteFailed"}) {
+    Tap("Deletion/DeleteMyAccount");
+    ExpectQuestion("ConfirmDeleteAccount", "button1");
+    ExpectMessage(message);
+    Mend();
+    Break({.kind = Kind::Refuse, .path = "api/"});
+  }
+  EXPECT_EQ(HeldProfile(), before);
+  EXPECT_TRUE(Exists("LoginToken.zip"));
+}
+
+TEST_F(ProfileScreen, ValuesThatItDoesNotKnowAreShownAsSuchAndLeftAsTheyAre) {
+  Open();
+  for (const char* birthday : {"", "1", "131950", "-11950", "ab1950", "010000", "0119500"}) {
+    UserProfile& profile = *AccountManager::instance->GetUserProfile();
+    profile.SetBirthday(birthday);
+    Get<AccountDisplayUI>().UpdateAccountDisplay();
+    Step();
+    EXPECT_EQ(WaitToSee("BirthdayRow/Value").Get<Label>()->text, "N/A") << birthday;
+  }
+  AccountManager::instance->GetUserProfile()->SetCountry("??");
+  Get<AccountDisplayUI>().UpdateAccountDisplay();
+  Edit("Gender");
+  Save();
+  EXPECT_EQ(WaitToSee("CountryRow/Value").Get<Label>()->text, "N/A");
+  EXPECT_EQ(HeldProfile()["country"], "??");
+}
+
+TEST_F(ProfileScreen, InChineseItShowsChineseNamesAndStoresTheSameCodes) {
+  Open();
+  std::set<std::string> codes;
+  for (const WheelEntry& country : WheelEntries(WheelType::Country)) codes.insert(country.code);
+  for (const Language language : {Language::ZH_TW, Language::CN}) {
+    SetLanguage(language);
+    EXPECT_TRUE(SeesText("新加坡"));
+    std::vector<std::string> listed;
+    for (const WheelEntry& country : WheelEntries(WheelType::Country)) listed.push_back(country.code);
+    std::ranges::sort(listed);
+    EXPECT_THAT(listed, testing::ElementsAreArray(codes));
+  }
+  Edit("Gender");
+  Turn("Wheel", -1);
+  Save();
+  Edit("Country");
+  Turn("Wheel", 2);
+  Save();
+  EXPECT_EQ(HeldProfile()["isMale"], true);
+  EXPECT_EQ(HeldProfile()["country"], "NZ");
+}
+
+TEST_F(ProfileScreen, SigningOutWarnsOfWhatIsPendingOrStillOnItsWay) {
+  Open();
+  const auto ride = RideEndingAt(Time::UtcNow());
+  SessionManager::instance->moduleData->AddCyclingSessionToHistory(ride);
+  Break({.kind = Kind::Stall, .path = HTTP::API_UPLOADTASK_TAMSELCYCLE, .times = 1});
+  ride->SaveToServer();
+  Tap("Profile/Logout");
+  ExpectQuestion("LogoutHasUnuploadedMessage", "button2");
+  ExpectQuestion("LogoutWarning", "button2");
+
+  const auto send = [this](const char* outcome) {
+    Tap("Profile/Logout");
+    ExpectQuestion("LogoutHasUnuploadedMessage", "button1");
+    ExpectMessage(outcome);
+  };
+  send("SyncFailedMessage");
+  Break();
+  send("CheckInternet");
+  RunFor(HTTP::REQUEST_TIMEOUT.count());
+  Mend();
+  send("SyncSuccessfulMessage");
+  EXPECT_EQ(server().HoldingsOf(account.email)->tasks.size(), 1u);
+
+  ASSERT_TRUE(WriteFileAtomically(LocalDataSystem::GetEEGArchivePath(account.email), "PK recordings"));
+  send("Upload Success");
+  Tap("Profile/Logout");
+  EXPECT_FALSE(SeesText("LogoutWarning"));
+  ExpectQuestion("LogoutConfirmationMessage", "close");
+  EXPECT_TRUE(Exists("LoginToken.zip"));
+}
+
+TEST_F(ProfileScreen, TheSummaryAndTheSingleEditorShowTheProfile) {
+  BeSignedIn(*this);
+  Handle<Label> birthDate;
+  ShowAlone([&](Node& root) {
+    Node& card = kit::Card(kit::Stage(root));
+    Label& other = kit::Plain(card);
+    birthDate = kit::Plain(card);
+    card.Add<AccountUI>(AccountUI::Widgets{other, *birthDate, other, other, other});
+    Dropdown &months = kit::Dropdown(card, "Month"), &years = kit::Dropdown(card, "Year");
+    card.Add<DropdownOptions>(months, DropdownOptions::Source{.type = DropdownOptions::Type::Month, .startingIndex = 1, .targetIndex = 12});
+    card.Add<DropdownOptions>(years, DropdownOptions::Source{DropdownOptions::Type::Year, DropdownOptions::Sort::Descending});
+    InputField& secret = kit::Input(card, {.hint = "Password"});
+    card.Add<AccountEditPopup>(AccountEditPopup::Widgets{kit::Title(card, ""), kit::Input(card, {.hint = "Name"}), secret, secret, months, years, kit::Dropdown(card, "Gender")});
+  });
+  EXPECT_EQ(birthDate->text, "March 1952");
+  birthDate->text.clear();
+  Get<AccountEditPopup>().EditBirthday();
+  Step();
+  EXPECT_TRUE(SeesText("March") && SeesText("1952") && !Sees("Name"));
+  Get<AccountEditPopup>().EditName();
+  EXPECT_EQ(Typed("Name"), account.name);
+  EXPECT_FALSE(Sees("Month"));
+}
+
+}  // namespace

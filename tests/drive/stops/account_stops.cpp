@@ -1,0 +1,52 @@
+// The avatar choice, the profile with its popups, and the sign-out.
+#include "data/records/login_token.h"
+#include "platform/strings.h"
+#include "tests/drive/account_steps.h"
+#include "tests/drive/registry.h"
+
+namespace {
+
+const TourStop AVATAR("account_avatar", [](Driver& driver) {
+  const TestAccount account;
+  driver.server().AddAccount(account.email, account.password, account.name);
+  SubmitSignIn(driver, account);
+  driver.WaitForScene(SCENE::TamselCenter);
+  driver.Tap("Avatar3");
+  driver.SettledShot("chosen");
+});
+
+const TourStop PROFILE("account_profile", [](Driver& driver) {
+  BeSignedIn(driver);
+  OpenProfile(driver);
+  driver.SettledShot("screen");
+  driver.Tap("Profile/Lane");
+  for (const std::string property : {"Name", "Birthday", "Gender", "Country", "Education", "Password"}) {
+    driver.Tap(property + "Row/ChangeProperty");
+    driver.SettledShot(ToLower(property));
+    driver.Tap("Edit" + property + "/Button_Cancel");
+  }
+  driver.Tap("NameRow/ChangeProperty");
+  driver.Tap("EditName/SaveProperty");
+  driver.WaitToSee("ButtonlessPopup/Popup");
+  driver.SettledShot("saved");
+
+  driver.Tap("Profile/DeleteMyAccount");
+  driver.Fill("Deletion/Email", TestAccount().email);
+  driver.SettledShot("delete");
+  driver.Tap("Deletion/DeleteMyAccount");
+  driver.SettledShot("delete_question");
+});
+
+const TourStop SIGN_OUT("account_sign_out", [](Driver& driver) {
+  BeSignedIn(driver);
+  FlagUnuploadedTrainingData();
+  OpenProfile(driver);
+  driver.Tap("Profile/Logout");
+  driver.SettledShot("warning");
+  driver.Tap("TwoButtonPopup/button2");
+  driver.SettledShot("question");
+  driver.Tap("TwoButtonPopup/button1");
+  driver.SettledShot("done");
+});
+
+}  // namespace
