@@ -53,6 +53,12 @@ Elements QuestionFooter(Node& card) {
           {PopupManager::CLOSEBUTTON_KEY, close.node()}};
 }
 
+// As much room below the body as the header has above it, so that a body alone stands in the middle.
+Elements NoFooter(Node& card) {
+  card.Get<Column>()->options.padding.bottom = HEADER_HEIGHT;
+  return {};
+}
+
 Elements WaitFooter(Node& card) {
   kit::Spinner(card);
   return {};
@@ -75,7 +81,7 @@ void AddPopups(Node& root) {
   // Back to front: what needs an answer is never behind what only waits.
   Node& layer = kit::Layer(root, "Popups", theme::layer::POPUP);
   PopupUI& loading = AddPanel(layer, "LoadingPopup", WaitFooter);
-  PopupUI& buttonless = AddPanel(layer, "ButtonlessPopup", [](Node&) { return Elements(); });
+  PopupUI& buttonless = AddPanel(layer, "ButtonlessPopup", NoFooter);
   PopupUI& twoButton = AddPanel(layer, "TwoButtonPopup", QuestionFooter);
   PopupUI& ok = AddPanel(layer, "OkPopup", MessageFooter);
   PopupUI& ok2 = AddPanel(layer, "OkPopup2", MessageFooter);

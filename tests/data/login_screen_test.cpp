@@ -1,5 +1,6 @@
 #include "data/accounts/form_rules.h"
 #include "data/screens/login/group_type_selection_ui.h"
+#include "engine/ui/input.h"
 #include "foundation/startup/application_manager.h"
 #include "foundation/update/check_version_upgrade.h"
 #include "platform/strings.h"
@@ -14,7 +15,10 @@ namespace {
 
 TEST(SignInRefusal, GoesByTheCodeAndThenByTheStatus) {
   using enum SignInRefusal::Clear;
-  struct Case { const char *failure, *key; SignInRefusal::Clear clear; };
+  struct Case {
+    const char *failure, *key;
+    SignInRefusal::Clear clear;
+  };
   for (const auto& c : {Case{"", "InvalidEmailPass", Password},
                         {"500\n{broken", "InvalidEmailPass", Password},
                         {"403\n{\"code\":\"REG002\"}", "AccountNotActive", Both},
@@ -58,7 +62,9 @@ TEST_F(LoginScreen, TheSignUpNamesTheFirstFaultOfItsFormAndOfTheServersAnswer) {
   Tap("LoginForm/CreateAccount");
   EXPECT_FALSE(CanTap(WaitToSee("SignUp/CreateAccount")));
   Tap("HaveReadTerms");
-  struct Step { const char *field, *text, *message; };
+  struct Step {
+    const char *field, *text, *message;
+  };
   for (const auto& step : {Step{"Password", "", "EnterEmail"},
                            {"EmailHint", " taken@example.com", "InvalidEmailAddress"},
                            {"EmailHint", "taken@example.com", "EnterName"},
@@ -85,7 +91,9 @@ TEST_F(LoginScreen, TheSignUpNamesTheFirstFaultOfItsFormAndOfTheServersAnswer) {
   Tap("SignUp/CreateAccount");
   ExpectMessage("CheckEmailForVerification");
   const standins::Call call = server().Calls(HTTP::API_REGISTRATION).back();
-  EXPECT_EQ(call.body, R"({"emailAddress":"mei@example.com","name":"M","password":"12345678","dob":"031952","isMale":false,"country":"SG"})");
+  EXPECT_EQ(
+      call.body,
+      R"({"emailAddress":"mei@example.com","name":"M","password":"12345678","dob":"031952","isMale":false,"country":"SG"})");
   EXPECT_FALSE(call.headers.contains("tamsel-api-key"));
 
   Tap("LoginForm/CreateAccount");
@@ -162,7 +170,8 @@ TEST_F(VersionCheck, AnOptionalUpdateCanBeDeclinedAndAForcedOneCannot) {
   server().Announce({.version = "9.0.0"});
   ExpectQuestion("Popup_UpdateRequiredDesc", "button2");
   ReachSignInForm(*this);
-  EXPECT_EQ(server().Calls(HTTP::API_CHECKVERSION).at(0).target, "registration/applicationValidation?application=tamsel-bike&version=1.0.0");
+  EXPECT_EQ(server().Calls(HTTP::API_CHECKVERSION).at(0).target,
+            "registration/applicationValidation?application=tamsel-bike&version=1.0.0");
 
   for (const bool refusesRequest : {false, true}) {
     Restart();

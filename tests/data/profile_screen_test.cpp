@@ -98,7 +98,13 @@ TEST_F(ProfileScreen, AnAccountsWholeLife) {
   for (const char* field : {"EditPassword/Password", "EditPassword/ConfirmPassword"}) Fill(field, account.password);
   Save();
 
-  const Json expected{{"name", name}, {"dob", "031928"}, {"isMale", false}, {"country", "ZW"}, {"education", "03"}, {"isLeftLane", false}, {"tamselCycleCharacterAvatar", 5}};
+  const Json expected{{"name", name},
+                      {"dob", "031928"},
+                      {"isMale", false},
+                      {"country", "ZW"},
+                      {"education", "03"},
+                      {"isLeftLane", false},
+                      {"tamselCycleCharacterAvatar", 5}};
   for (const auto& member : expected.items()) EXPECT_EQ(HeldProfile()[member.key()], member.value());
   ExpectNoFileHolds({firstPassword, "100%", SignedInAccessToken(), server().ApiKey()});
 
@@ -111,7 +117,8 @@ TEST_F(ProfileScreen, AnAccountsWholeLife) {
     }
     OpenProfile(*this);
     RunFor(1);
-    for (const char* text : {name.c_str(), "Mar 1928", "Female", "Zimbabwe", "SecondarySchool", "RightLane"}) EXPECT_TRUE(SeesText(text)) << text << " online: " << online;
+    for (const char* text : {name.c_str(), "Mar 1928", "Female", "Zimbabwe", "SecondarySchool", "RightLane"})
+      EXPECT_TRUE(SeesText(text)) << text << " online: " << online;
   }
 
   Mend();
@@ -255,10 +262,13 @@ TEST_F(ProfileScreen, TheSummaryAndTheSingleEditorShowTheProfile) {
     birthDate = kit::Plain(card);
     card.Add<AccountUI>(AccountUI::Widgets{other, *birthDate, other, other, other});
     Dropdown &months = kit::Dropdown(card, "Month"), &years = kit::Dropdown(card, "Year");
-    card.Add<DropdownOptions>(months, DropdownOptions::Source{.type = DropdownOptions::Type::Month, .startingIndex = 1, .targetIndex = 12});
-    card.Add<DropdownOptions>(years, DropdownOptions::Source{DropdownOptions::Type::Year, DropdownOptions::Sort::Descending});
+    card.Add<DropdownOptions>(
+        months, DropdownOptions::Source{.type = DropdownOptions::Type::Month, .startingIndex = 1, .targetIndex = 12});
+    card.Add<DropdownOptions>(years,
+                              DropdownOptions::Source{DropdownOptions::Type::Year, DropdownOptions::Sort::Descending});
     InputField& secret = kit::Input(card, {.hint = "Password"});
-    card.Add<AccountEditPopup>(AccountEditPopup::Widgets{kit::Title(card, ""), kit::Input(card, {.hint = "Name"}), secret, secret, months, years, kit::Dropdown(card, "Gender")});
+    card.Add<AccountEditPopup>(AccountEditPopup::Widgets{kit::Title(card, ""), kit::Input(card, {.hint = "Name"}),
+                                                         secret, secret, months, years, kit::Dropdown(card, "Gender")});
   });
   EXPECT_EQ(birthDate->text, "March 1952");
   birthDate->text.clear();

@@ -35,7 +35,7 @@ class WheelScrollBar final : public Component {
 // The current entry is enlarged, so each has only as much of the wheel's width as will then fill it.
 Label& AddEntry(Node& content) {
   const Rect middle{.anchorMin = {0.16f, 0.5f}, .anchorMax = {0.84f, 0.5f}, .size = {0, 44}};
-  return kit::Plain(content, {}, {.bold = true, .rect = middle, .oneLine = true});
+  return kit::Plain(content, {}, {.size = theme::HEADING_SIZE, .bold = true, .rect = middle, .oneLine = true});
 }
 
 PickerWheel& AddWheel(Node& row, std::string name, WheelType type,

@@ -42,6 +42,17 @@ const TourStop LOGIN("login", [](Driver& driver) {
   driver.SettledShot("greeting");
 });
 
+const BenchScene TITLE("login", [](Driver& driver) {
+  ReachSignInForm(driver);
+  driver.Tap("LoginForm/Email");
+  driver.Measure([&] {
+    for (const char letter : TestAccount().email) {
+      driver.Type(std::string(1, letter));
+      driver.RunFor(0.2);
+    }
+  });
+});
+
 const TourStop OFFLINE("login_offline", [](Driver& driver) {
   StoreSignIn(driver);
   driver.server().Inject({.kind = Fault::Kind::Outage});
