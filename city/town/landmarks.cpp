@@ -301,8 +301,8 @@ void PillarBoxes(const Plot& plot) {
   Borders(plot);
   const Vec2 outline[] = {{0.42, 0}, {0.38, 1.3}, {0.48, 1.35}, {0.3, 1.6}, {0, 1.68}};
   for (const float side : BOTH_SIDES) {
-    plot.site.props.Lathe({side * 2.4, 0, -0.7}, outline, RED);
-    plot.site.trim.Pane({side * 2.4, 1.05, -0.32}, {0.28, 0.08}, IRON);
+    plot.site.props.Lathe({side * 2.1, 0, -0.9}, outline, RED);
+    plot.site.trim.Pane({side * 2.1, 1.05, -0.52}, {0.28, 0.08}, IRON);
   }
 }
 
@@ -336,7 +336,7 @@ void BuildLandmark(Node& parent, const Place& place) {
   Site site(parent, std::string(LocationName(place.id)), place.front);
   const auto space = site.At(InWorld(place.front, StreetSection::PAVEMENT_HEIGHT), HeadingOf(place.facing));
   site.ground.Patch({0, 0.03, -Place::DEPTH / 2}, {Place::WIDTH, Place::DEPTH}, SAND.Mixed(PLASTER, 0.25));
-  site.marks.Patch({0, 0.045, -FORECOURT / 2}, {2.6, FORECOURT + 3}, design.accent.Mixed(SAND, 0.35));
+  site.marks.Patch({0, 0.045, -FORECOURT}, {2.6, 2 * FORECOURT}, design.accent.Mixed(SAND, 0.35));
 
   const Plot plot{site, place.id, design.wall, design.accent};
   design.building(plot);

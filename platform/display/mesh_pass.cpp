@@ -81,6 +81,14 @@ void SetColor(const GlProgram& program, const char* name, Color color) {
   glUniform3f(program.Uniform(name), color.r, color.g, color.b);
 }
 
+// Also lets it shrink smoothly into the distance.
+void MakeRepeating(const Texture& texture) {
+  texture.Bind();
+  glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, axis, GL_REPEAT);
+}
+
 void Clear(glm::ivec2 origin, glm::ivec2 size, Color color) {
   glViewport(origin.x, origin.y, size.x, size.y);
   glScissor(origin.x, origin.y, size.x, size.y);
@@ -151,10 +159,7 @@ const MeshPass::Upload& MeshPass::Uploaded(const SharedMesh& mesh) {
 const Texture& MeshPass::TextureOf(const std::string& picture) {
   if (const auto found = textures.find(picture); found != textures.end()) return found->second;
   const Texture& texture = textures.emplace(picture, pictureSource(picture)).first->second;
-  texture.Bind();
-  glGenerateMipmap(GL_TEXTURE_2D);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-  for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, axis, GL_REPEAT);
+  MakeRepeating(texture);
   return texture;
 }
 
@@ -240,5 +245,14 @@ void MeshPass::DrawSurfaces(const MeshFrame& frame) {
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glEnable(GL_CULL_FACE);
+  if (textures.empty()) RehearsePicture();
   DrawItems(frame, Surface::Picture, pictured);
+}
+
+// A driver finishes a shader only when it is first drawn with. This does it in the first frame, with a triangle of no
+// size, and not as a jolt when the first sign comes into view.
+void MeshPass::RehearsePicture() {
+  MakeRepeating(textures.emplace("", Bitmap({2, 2})).first->second);
+  const auto point = std::make_shared<const Mesh>(Mesh{.vertices = {MeshVertex{}}, .indices = {0, 0, 0}});
+  DrawItems({.items = {{point, Mat4(1), Surface::Picture}}}, Surface::Picture, pictured);
 }

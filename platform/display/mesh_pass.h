@@ -31,6 +31,7 @@ class MeshPass {
   void SetLight(const MeshFrame& frame) const;
   void DrawItems(const MeshFrame& frame, Surface surface, const GlProgram& program);
   void Apply(const Material& material);
+  void RehearsePicture();
 
   PictureSource pictureSource;
   const bool smoothsEdges = MultisampleTarget::IsAffordable();
