@@ -165,7 +165,7 @@ void Mansion(const Plot& plot) {
   }
   Walls(site, {0, 0, -1.6}, {4.8, 9.4, 4.4}, plot.wall.Mixed(PLASTER, 0.45));
   HipRoof(site, {0, 9.4, -1.6}, {4.8, 1.2, 4.4}, TERRACOTTA, 1.8);
-  Crown(plot, {0, 10.3, -1.6}, 0.85);
+  Crown(plot, {0, 10.2, -1.6}, 0.76);
   Ledge(site.body, {0, 3.6, 0}, {6, 0.5, 2.8}, PLASTER);
   Balcony(site, {0, 4.25, 1.9}, 5.6, plot.accent);
   Door(site, {0, 0, 0.6}, {2.2, 3.2}, plot.accent);
