@@ -252,7 +252,7 @@ void MeshPass::DrawSurfaces(const MeshFrame& frame) {
 // A driver finishes a shader only when it is first drawn with. This does it in the first frame, with a triangle of no
 // size, and not as a jolt when the first sign comes into view.
 void MeshPass::RehearsePicture() {
-  MakeRepeating(textures.emplace("", Bitmap({2, 2})).first->second);
+  MakeRepeating(textures.emplace("", Bitmap({64, 64})).first->second);
   const auto point = std::make_shared<const Mesh>(Mesh{.vertices = {MeshVertex{}}, .indices = {0, 0, 0}});
   DrawItems({.items = {{point, Mat4(1), Surface::Picture}}}, Surface::Picture, pictured);
 }
