@@ -2,8 +2,10 @@
 
 #include <set>
 
+#include "city/bicycle/bicycle.h"
 #include "city/pedestrians/pedestrians_scene.h"
 #include "city/plan/road_network.h"
+#include "tests/drive/ride_steps.h"
 #include "tests/support/test_engine.h"
 
 namespace {
@@ -202,6 +204,39 @@ TEST_F(Pedestrians, KeepToThePavementsAroundTheRiderAndThePoolsStopGrowing) {
     everybody.push_back(test.root.GetAllInChildren<CharacterAppearance>().size());
   }
   EXPECT_EQ(everybody[1], everybody[0]);
+}
+
+// Only the last area may be peopled late: nothing is ahead once the destination comes before the next junction.
+TEST(PedestriansOnARide, AreThereBeforeTheRiderAndStopWithThePauseButton) {
+  Driver driver;
+  OpenCity(driver, {.from = LocationID::A1SR, .to = LocationID::C3BE});
+  SetOff(driver);
+  int early = 0, late = 0;
+  driver.engine().e_OnLog.Add(driver, [&](Log::Level, std::string_view line) {
+    early += line.starts_with("PLAYER WILL ENTER");
+    late += line.starts_with("PLAYER ENTERING");
+  });
+  const auto walkersMove = [&] {
+    const auto walkers = TheBicycle().node().scene().root().GetAllInChildren<SimplePatrolWithIdle>();
+    const auto positions = [&] {
+      std::vector<Vec3> all;
+      for (const auto* walker : walkers) all.push_back(Transform::Of(walker->node()).Position());
+      return all;
+    };
+    const std::vector<Vec3> before = positions();
+    driver.Step(5);
+    return positions() != before;
+  };
+
+  driver.RunFor(5);
+  driver.Tap("Pause");
+  EXPECT_FALSE(walkersMove());
+  driver.Tap("Ride_Resume");
+  driver.RunFor(1);
+  EXPECT_TRUE(walkersMove());
+  RideToDestination(driver);
+  EXPECT_GE(early, 5);
+  EXPECT_LE(late, 1);
 }
 
 }  // namespace
