@@ -4,6 +4,7 @@
 #include "data/store/local_data_system.h"
 #include "devices/connection/magene_connection_manager.h"
 #include "foundation/scenes/scene_loader.h"
+#include "foundation/settings/settings_manager.h"
 #include "foundation/startup/application_manager.h"
 #include "platform/display/markup.h"
 #include "platform/strings.h"
@@ -126,6 +127,14 @@ TEST_F(HubAfterMidnight, TheHistoryAndTheComparisonGoByLocalDay) {
   Tap(WaitToSee("Column1/List").GetAllInChildren<Button>().back()->node());
   EXPECT_EQ(Reads("Column1/Game"), "Dim Sum House|1");
   EXPECT_EQ(Reads("Column1/Ride"), "1|40|100|97|0");
+}
+
+TEST_F(HubAfterMidnight, ThePageThatIsOpenFollowsTheLanguage) {
+  OpenPage("Hub_Mind");
+  SettingsManager::instance->SetLanguage(Language::CN);
+  SettingsManager::instance->ApplyEditedSettings();
+  RunFor(1);
+  EXPECT_THAT(Reads("LineGraph"), HasSubstr("3月"));
 }
 
 TEST_F(Hub, TheScheduleOpensTheSessionAfterThoseFinished) {

@@ -81,7 +81,7 @@ std::string Greeting() {
 Node& AddTab(const HubFrame& hub, Node& bar, const char* pageName, const char* key, const char* icon) {
   Button& tab = kit::Tile(bar, key, Rect::Grow(1, {0, theme::TOUCH_SIZE}), {.color = CLEAR});
   const auto addFace = [&](Color ground, Color ink) -> Node& {
-    Node& face = kit::Row(tab.node(), {.gap = 10, .padding = {14, 0}}, Rect::Fill());
+    Node& face = kit::Row(tab.node(), {.gap = 8, .padding = {8, 0}}, Rect::Fill());
     face.Add<Image>(PanelStyle{.color = ground, .radius = PanelStyle::ROUND});
     kit::Icon(face, icon, 32, ink);
     kit::Body(face, key, {.size = 24, .color = ink, .bold = true, .oneLine = true}).node().name = "Text";

@@ -13,6 +13,12 @@ using SessionDetails::PhysicalTaskDetailItem;
 
 constexpr float ROW_HEIGHT = 54, ROW_GAP = 6, NUMBER_WIDTH = 92, MARK_WIDTH = 100;
 constexpr StackOptions CELLS{.gap = 6, .padding = {10, 0}};
+struct RideColumn {
+  const char* titleKey;
+  float share;
+};
+constexpr std::array<RideColumn, 5> RIDE_COLUMNS{
+    {{"Hub_Ride", 1}, {"Dashboard_rpm", 1}, {"Dashboard_bpm", 1}, {"Hub_Spo2", 0.8f}, {"Hub_Alerts", 1.3f}}};
 constexpr int COMPARED_SESSIONS = 2;
 
 Node& AddListRow(Node& parent, const char* name, float height = ROW_HEIGHT) {
@@ -59,15 +65,15 @@ Node& AddGameList(Node& parent) {
 
 Node& BuildRideRow(Node& holder) {
   Node& row = AddListRow(holder, "Ride");
-  row.Add<PhysicalTaskDetailItem>(PhysicalTaskDetailItem::Widgets{AddNumber(row), AddNumber(row), AddNumber(row),
-                                                                  AddNumber(row), AddNumber(row), AddPassMark(row)});
+  const auto cell = [&](size_t column) -> Label& { return AddNumber(row, Rect::Grow(RIDE_COLUMNS[column].share)); };
+  row.Add<PhysicalTaskDetailItem>(
+      PhysicalTaskDetailItem::Widgets{cell(0), cell(1), cell(2), cell(3), cell(4), AddPassMark(row)});
   return row;
 }
 
 Node& AddRideList(Node& parent) {
   Node& titles = kit::Row(parent, {.gap = CELLS.gap, .padding = {10, 10, 14, 0}});
-  for (const char* key : {"Hub_Ride", "Dashboard_rpm", "Dashboard_bpm", "Hub_Spo2", "Hub_Alerts"})
-    AddColumnTitle(titles, key, Rect::Grow());
+  for (const RideColumn& column : RIDE_COLUMNS) AddColumnTitle(titles, column.titleKey, Rect::Grow(column.share));
   AddColumnTitle(titles, "Hub_Passed", Rect::Sized(MARK_WIDTH, 0));
   return kit::Column(parent, {.gap = ROW_GAP, .stretch = true});
 }

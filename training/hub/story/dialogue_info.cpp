@@ -26,6 +26,13 @@ Result<DialogueLine> ParseLine(const CsvRow& row, int characterCount) {
   return line;
 }
 
+// English stands in for a language that the table has no column for.
+Language LanguageToTellIn(const TextAsset& texts) {
+  const CsvRows rows = texts.Rows();
+  const Language wanted = TextManager::CurrentLanguage();
+  return !rows.empty() && rows.front().size() > LanguageIndex(wanted) + 1 ? wanted : Language::EN;
+}
+
 }  // namespace
 
 Status DialogueInfo::ReadDialogueLinesFromCsv() {
@@ -34,8 +41,9 @@ Status DialogueInfo::ReadDialogueLinesFromCsv() {
   if (!csv) return Failure{csv.error()};
   if (Status parsed = ParseLines(*csv); !parsed) return parsed;
 
-  TextManager::instance->dialogueTableList.at(1) = TextAsset::Load(dialogueLinesLocalizationCsv);
-  TextManager::instance->UpdateDialogueDictionary(TextManager::CurrentLanguage());
+  const TextAsset& texts = TextManager::instance->dialogueTableList.at(1) =
+      TextAsset::Load(dialogueLinesLocalizationCsv);
+  TextManager::instance->UpdateDialogueDictionary(LanguageToTellIn(texts));
   return {};
 }
 
