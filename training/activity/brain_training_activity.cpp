@@ -1,0 +1,267 @@
+#include "training/activity/brain_training_activity.h"
+
+#include "devices/connection/magene_connection_manager.h"
+#include "devices/managers/qhx_manager.h"
+#include "devices/running_activity.h"
+#include "engine/core/assets.h"
+#include "engine/ui/input.h"
+#include "foundation/scenes/scene_loader.h"
+#include "foundation/startup/application_manager.h"
+#include "foundation/util/system_helper.h"
+#include "training/activity/attention_threshold.h"
+#include "training/activity/game_record.h"
+#include "training/activity/play_meter.h"
+#include "training/session/level_table.h"
+#include "training/session/session_manager.h"
+
+namespace {
+
+constexpr int DEMO_LEVEL = 2, DEBUG_LEVEL = 6;
+constexpr float ATTENTION_BAR_HEIGHT = 70;
+constexpr Seconds COUNTDOWN = 3, END_WAIT = 1.5f;
+constexpr Vec2 REMARK_PADDING{64, 24};
+
+CsvRows ReadRows(const std::string& table, int headerLines) {
+  const Result<std::string> text = table.empty() ? Fail("") : ReadTextAsset("levels/" + table + ".csv");
+  return text ? CSVHandler::CsvToStringArr2D(*text, headerLines, ',') : CsvRows();
+}
+
+}  // namespace
+
+BrainTrainingActivity::BrainTrainingActivity(const Frame& frame)
+    : gameScreen(frame.gameScreen),
+      countdownUI(frame.countdownUI),
+      inActivityMenu(frame.inActivityMenu),
+      gameoverUI(frame.gameoverUI),
+      resultsUI(frame.resultsUI),
+      gameScreenCanvas(frame.gameScreenCanvas),
+      remarkPool(frame.remarkPool),
+      levelSettings(frame.levelSettings),
+      weightageSettings(frame.weightageSettings) {}
+
+void BrainTrainingActivity::OnCreate() {
+  instance = this;
+  node().scene().playing = false;
+  const auto isInPlay = [this] { return IsPlayState(); };
+  node().Add<RunningActivity>(RunningActivity::Kind::Game, isInPlay);
+  meter = node().Add<PlayMeter>(isInPlay, [this] { return gameplayAttentionThreshold; });
+  meter->e_OnSecondPlayed.Add(inActivityMenu, &BrainTraining_InActivityMenu::DisplayAttention);
+}
+
+void BrainTrainingActivity::Start() {
+  if (const Handle<SessionManager>& session = SessionManager::instance) {
+    VudozIderConnectionManager::instance->AutoConnectEnabled = true;
+    MageneConnectionManager::instance->AutoConnectEnabled = true;
+    if (!session->isDebugPlay) taskDetails = session->GetCurrentTask();
+    if (taskDetails)
+      taskDetails->Level = ApplicationManager::instance->isDemo ? DEMO_LEVEL : session->GetHighestLevel(taskDetails->cognitiveCategory);
+  }
+  LoadLevelSettings();
+  LoadWeightageSettings(1);
+  OnMenuState();
+}
+
+void BrainTrainingActivity::LoadLevelSettings() { levelSettingsArr = ReadRows(levelSettings, 1); }
+
+void BrainTrainingActivity::LoadWeightageSettings(int index) { weightageSettingsArr = ReadRows(weightageSettings, index); }
+
+void BrainTrainingActivity::Update() {
+  if (!SceneLoader::instance || !SceneLoader::instance->IsLoading) ActivityUpdate();
+}
+
+void BrainTrainingActivity::ActivityUpdate() {
+  if (CurrentState() == State::Start && Input::PointerWentDown() && !IsHeadbandMissing()) ChangeState(State::Countdown);
+}
+
+bool BrainTrainingActivity::ChangeState(State state) {
+  using Self = BrainTrainingActivity;
+  constexpr std::array HANDLERS{&Self::OnMenuState,  &Self::OnStartState, &Self::OnCountdownState, &Self::OnPlayState,
+                                &Self::OnPauseState, &Self::OnEndState,   &Self::OnResultsState};
+  if (!fsm.CanReachNext(state)) return false;
+  fsm.MoveNext(state);
+  node().scene().playing = IsPlayState();
+  (this->*HANDLERS.at(static_cast<size_t>(state)))();
+  return true;
+}
+
+void BrainTrainingActivity::ForceCompleteActivity() {
+  timeUp = true;
+  ChangeState(State::End);
+}
+
+void BrainTrainingActivity::OnMenuState() {
+  Log::Error("On Menu State");
+  // A game that is given up records no more.
+  StopTimePlayedCounter();
+  StopBrainScoreSampling();
+  HidePanels();
+  inActivityMenu.DisplayStartMenu();
+}
+
+void BrainTrainingActivity::OnStartState() {
+  Log::Error("On Start State");
+  HidePanels();
+  gameScreen.SetActive(true);
+  inActivityMenu.HideRound();
+
+  levelPlayed = ClampLevel(selectedLevel != 0 ? selectedLevel : taskDetails ? taskDetails->Level : DEBUG_LEVEL);
+  SetupLevel(levelPlayed);
+  eegScore = 0;
+  SetGameScore(0);
+  inActivityMenu.DisplayLevel(levelPlayed);
+
+  VudoziderAttentionReader& reader = inActivityMenu.attentionBarReader;
+  reader.node().SetActive(true);
+  reader.InitializeBars(gameplayAttentionThreshold, ATTENTION_BAR_HEIGHT);
+  reader.Stop();
+  reader.Begin();
+  countdownUI.ResetCountdown(COUNTDOWN);
+}
+
+void BrainTrainingActivity::HidePanels() {
+  inActivityMenu.node().SetActive(true);
+  inActivityMenu.HideBannerMessage();
+  gameoverUI.node().SetActive(false);
+  resultsUI.node().SetActive(false);
+}
+
+void BrainTrainingActivity::SetupLevel(int) {
+  dateTimeStarted = SystemHelper::DateTimeToString(Time::UtcNow());
+  dateTimeCompleted.clear();
+  inActivityMenu.attentionBarReader.ClearBars();
+  gameplayAttentionThreshold = CalculateIncreasedAttentionThreshold(selectedLevel);
+}
+
+void BrainTrainingActivity::OnCountdownState() {
+  Log::Error("On Countdown State");
+  countdownUI.StartCountdown([this] { BeginPlay(); });
+}
+
+void BrainTrainingActivity::BeginPlay() {
+  ChangeState(State::Play);
+  StartBrainScoreSampling();
+  StartTimePlayedCounter();
+}
+
+void BrainTrainingActivity::OnPlayState() {
+  Log::Error("On Play State");
+  if (IsHeadbandMissing()) inActivityMenu.Pause();
+  if (QHX_Manager::instance) QHX_Manager::instance->SetReceiveEEG(true);
+  Time::SetScale(1);
+  countdownUI.node().SetActive(false);
+}
+
+void BrainTrainingActivity::OnPauseState() { Log::Error("On Pause State"); }
+
+void BrainTrainingActivity::OnEndState() {
+  Log::Error("On End State");
+  FinishPlay();
+}
+
+void BrainTrainingActivity::EndStateCustomBase() {
+  Log::Error("On End State 1");
+  FinishPlay();
+}
+
+void BrainTrainingActivity::FinishPlay() {
+  StopTimePlayedCounter();
+  StopBrainScoreSampling();
+  eegScore = static_cast<float>(meter->CalculateBrainScore());
+  CalculateBehaviourScore();
+  inActivityMenu.attentionBarReader.Stop();
+  // On the meter, where a game that stops all of its own routines cannot stop it.
+  meter->After(END_WAIT, [this] { ChangeState(State::Results); });
+}
+
+void BrainTrainingActivity::OnResultsState() {
+  Log::Error("On Results State");
+  CreateSessionResult();
+  DisplayResultsScreen();
+}
+
+void BrainTrainingActivity::CreateSessionResult() {
+  const Handle<SessionManager>& session = SessionManager::instance;
+  if (session && (session->isDebugPlay || ApplicationManager::instance->isDemo)) return;
+  dateTimeCompleted = SystemHelper::DateTimeToString(Time::UtcNow());
+  if (!taskDetails || !session->moduleData) return;
+  BrainTrainingSessionRecord::Game game{.locationID = std::string(LocationName(taskDetails->locationID)),
+                                        .level = taskDetails->Level,
+                                        .isPassed = IsPassed(),
+                                        .gameScore = gameScore,
+                                        .eegScore = eegScore,
+                                        .behaviourGameScore = behaviourGameScore,
+                                        .behaviourAttentionScore = behaviourAttentionScore,
+                                        .behaviourMemoryScore = behaviourMemoryScore,
+                                        .behaviourSpatialScore = behaviourSpatialScore,
+                                        .behaviourDecisionScore = behaviourDecisionScore,
+                                        .behaviourMultitaskScore = behaviourMultitaskScore,
+                                        .behaviourInfo = CreateBehaviourInfo()};
+  SubmitGameRecord(*session, meter->BuildRecord(std::move(game), dateTimeStarted, dateTimeCompleted));
+}
+
+Json BrainTrainingActivity::CreateBehaviourInfo() {
+  return {{"Game_Id", static_cast<int>(taskDetails ? taskDetails->locationID : LocationID::NONE)},
+          {"Game_Level", taskDetails ? taskDetails->Level : levelPlayed}};
+}
+
+void BrainTrainingActivity::DisplayResultsScreen() { ShowResultsPanel(); }
+
+void BrainTrainingActivity::ShowResultsPanel() {
+  resultsUI.node().BringToFront();
+  inActivityMenu.node().SetActive(false);
+  gameoverUI.node().SetActive(false);
+  resultsUI.node().SetActive(true);
+}
+
+bool BrainTrainingActivity::IsSessionGame() const { return taskDetails && !ApplicationManager::instance->isDemo; }
+
+void BrainTrainingActivity::SetGameScore(int value) {
+  gameScore = std::max(value, 0);
+  inActivityMenu.DisplayScore(gameScore);
+}
+
+void BrainTrainingActivity::UpdateGameRound(int round) {
+  currentRound = round;
+  inActivityMenu.DisplayRound(round, maxRound);
+}
+
+void BrainTrainingActivity::ShowFloatingRemark(const std::string& text, Vec2 position, Color color) {
+  Node* pooled = ObjectPoolHandler::Of(node()).Spawn(remarkPool, gameScreenCanvas);
+  if (!pooled) return;
+  const auto& remark = *pooled->Get<FloatingRemarkUI>();
+  Label& label = remark.remarkText;
+  label.text = text;
+  label.color = color;
+  const Vec2 size = label.node().rect.size = label.Natural().Size() + REMARK_PADDING;
+  // Near an edge it is moved in, so that all of it can be read.
+  const float reach = std::max(0.f, (gameScreenCanvas.rect.size.x - size.x - REMARK_PADDING.x) / 2);
+  pooled->rect.position = {std::clamp(position.x, -reach, reach), position.y};
+  remark.Appear([pooled] { ObjectPoolHandler::Store(pooled); });
+}
+
+Vec2 BrainTrainingActivity::OnBoard(const Node& piece) const { return gameScreenCanvas.WorldToLocal(piece.WorldPosition()); }
+
+void BrainTrainingActivity::ManualLevelChange(int levelValue) {
+  if (levelValue >= 0) selectedLevel = levelValue;
+}
+
+void BrainTrainingActivity::ReturnToCityNavigation() {
+  RemoveDependencies();
+  SceneLoader::instance->LoadScene(SCENE::TamselLand, SceneLoader::instance->CurrentActiveScene, true);
+}
+
+void BrainTrainingActivity::RemoveDependencies() {
+  meter->RemoveDependencies();
+  if (SessionManager::instance) SessionManager::instance->playsNeedleThreading = false;
+}
+
+void BrainTrainingActivity::StartBrainScoreSampling() { meter->StartBrainScoreSampling(taskDetails, dateTimeStarted); }
+void BrainTrainingActivity::StopBrainScoreSampling() { meter->StopBrainScoreSampling(); }
+void BrainTrainingActivity::StartTimePlayedCounter() { meter->StartTimePlayedCounter(); }
+void BrainTrainingActivity::StopTimePlayedCounter() { meter->StopTimePlayedCounter(); }
+Seconds BrainTrainingActivity::TimePlayed() const { return meter->timePlayed; }
+
+void BrainTrainingActivity_Blank::CalculateBehaviourScore() {
+  behaviourAttentionScore = behaviourMemoryScore = behaviourSpatialScore = behaviourMultitaskScore = behaviourDecisionScore = 0;
+  behaviourGameScore = behaviourScore = 0;
+}

@@ -1,0 +1,162 @@
+#include "training/activity/panels/in_activity_menu.h"
+
+#include "devices/connection/magene_connection_manager.h"
+#include "devices/managers/qhx_manager.h"
+#include "engine/ui/input.h"
+#include "foundation/kit/motion.h"
+#include "foundation/scenes/scene_loader.h"
+#include "foundation/startup/application_manager.h"
+#include "training/activity/brain_training_activity.h"
+#include "training/session/session_manager.h"
+
+namespace {
+
+using State = BrainTrainingActivity::State;
+
+BrainTrainingActivity& Game() { return *BrainTrainingActivity::instance; }
+
+std::vector<Event<>*> DeviceLossEvents() {
+  std::vector<Event<>*> events;
+  if (const auto& band = VudozIderConnectionManager::instance) events = {&band->e_OnConnectBroken, &band->e_OnBluetoothOff};
+  if (const auto& sensor = MageneConnectionManager::instance) events.push_back(&sensor->e_OnConnectBroken);
+  return events;
+}
+
+}  // namespace
+
+void BrainTraining_InActivityMenu::OnEnable() {
+  for (Event<>* event : DeviceLossEvents()) event->Add(*this, &BrainTraining_InActivityMenu::ForcePause);
+  if (!SessionManager::instance) return ui.debugButton.SetActive(true);
+  const bool demo = ApplicationManager::instance->isDemo;
+  for (Node* button : ui.exitModuleButton) button->SetActive(demo);
+  for (Node* button : ui.returnToTamselCenterButton) button->SetActive(!demo);
+  ui.debugButton.SetActive(!demo && SessionManager::instance->isDebugPlay);
+}
+
+void BrainTraining_InActivityMenu::OnDisable() {
+  for (Event<>* event : DeviceLossEvents()) event->Remove(*this);
+}
+
+void BrainTraining_InActivityMenu::Update() {
+  WatchSignal();
+  if (const Handle<Tween>& tween = bannerMessage.tweenController.tweenObject)
+    Game().IsPauseState() ? tween->Pause() : tween->Resume();
+}
+
+void BrainTraining_InActivityMenu::WatchSignal() {
+  const Handle<QHX_Manager>& band = QHX_Manager::instance;
+  if (!ApplicationManager::instance->useVudozIder || !band || !band->IsConnected()) return;
+  if (ui.adjustVudozIderPopup.IsActiveSelf()) {
+    secondsSignalsInvalid = 0;
+    return ui.adjustVudozIder_OKBtn.SetActive(IsAllGreenSignals());
+  }
+  if (!Game().IsPlayState()) return;
+  secondsSignalsInvalid = band->IsValid(false) ? 0 : secondsSignalsInvalid + Time::Delta();
+  if (secondsSignalsInvalid < MAX_ACCEPTABLE_SECONDS_INVALID_SIGNALS) return;
+  Pause();
+  ui.adjustVudozIderPopup.SetActive(true);
+  ui.adjustVudozIder_OKBtn.SetActive(false);
+}
+
+bool BrainTraining_InActivityMenu::IsAllGreenSignals() {
+  const QHX_Manager& band = *QHX_Manager::instance;
+  for (int channel = 0; std::cmp_less(channel, EEG_CHANNELS); ++channel)
+    if (!band.GetChannelStatus(channel)) return false;
+  return band.GetAccel(1) >= 0;
+}
+
+void BrainTraining_InActivityMenu::CloseAdjustPopup() {
+  ui.adjustVudozIderPopup.SetActive(false);
+  Resume();
+}
+
+void BrainTraining_InActivityMenu::StartMinigame() {
+  if (Game().ChangeState(State::Start)) ui.startMenu.SetActive(false);
+}
+
+void BrainTraining_InActivityMenu::Pause() {
+  if (!Game().ChangeState(State::Pause)) return;
+  Input::CancelPointer();
+  ui.pauseMenu.SetActive(true);
+}
+
+void BrainTraining_InActivityMenu::Resume() {
+  SetTimeScaleToNormal();
+  // Without its headband the game pauses again at once, and must keep its menu.
+  if (Game().ChangeState(State::Play)) ui.pauseMenu.SetActive(Game().IsPauseState());
+}
+
+void BrainTraining_InActivityMenu::ReturnToMenu() {
+  SetTimeScaleToNormal();
+  if (Game().ChangeState(State::Menu)) ui.pauseMenu.SetActive(false);
+}
+
+void BrainTraining_InActivityMenu::Restart() {
+  SetTimeScaleToNormal();
+  StartRoutine(RestartAtEndOfFrame());
+}
+
+Routine BrainTraining_InActivityMenu::RestartAtEndOfFrame() {
+  co_await EndOfFrame();
+  if (const Handle<SceneLoader>& loader = SceneLoader::instance) {
+    loader->LoadScene(loader->CurrentActiveScene, loader->CurrentActiveScene, true);
+  } else if (Game().ChangeState(State::Start)) {
+    ui.pauseMenu.SetActive(false);
+  }
+}
+
+void BrainTraining_InActivityMenu::Quit() {
+  SetTimeScaleToNormal();
+  node().GetOrAdd<OpacityGroup>().interactable = false;
+  Game().RemoveDependencies();
+}
+
+Routine BrainTraining_InActivityMenu::PauseWhenPossible() {
+  co_await Until([] { return Game().IsPlayState() || Game().IsPauseState(); });
+  if (Game().IsPlayState()) Pause();
+}
+
+void BrainTraining_InActivityMenu::ToggleEEGButton() const {
+  float& alpha = attentionBarReader.node().GetOrAdd<OpacityGroup>().alpha;
+  alpha = alpha == 1 ? 0 : 1;
+}
+
+void BrainTraining_InActivityMenu::ShowBannerMessage(std::string_view message, std::string_view subMessage,
+                                                     const std::string& iconSprite, Action actionAfterShowFinish,
+                                                     Seconds showDuration) {
+  TweenController& transition = bannerMessage.tweenController;
+  transition.ResetActions();
+  bannerMessage.SetMessage(message, subMessage, iconSprite);
+  bannerMessage.node().SetActive(true);
+  const auto finish = [this, action = std::move(actionAfterShowFinish)] {
+    bannerMessage.node().SetActive(false);
+    if (action) action();
+  };
+  transition.OnShow(nullptr, 0, [&transition, showDuration, finish] { transition.OnHide(nullptr, showDuration, finish); });
+}
+
+void BrainTraining_InActivityMenu::HideBannerMessage() const {
+  bannerMessage.tweenController.ResetActions();
+  bannerMessage.node().SetActive(false);
+}
+
+void BrainTraining_InActivityMenu::DisplayScore(int score) const {
+  const std::string text = std::to_string(score);
+  if (std::exchange(ui.scoreUI.text, text) != text && score > 0) kit::Pulse(ui.scoreUI.node());
+}
+
+void BrainTraining_InActivityMenu::DisplayRound(int currentRound, int maxRound) const {
+  ui.roundPanel.SetActive(true);
+  ui.roundUI.text = fmt::format("{}/{}", currentRound, maxRound);
+}
+
+void BrainTraining_InActivityMenu::DisplayAttention() const {
+  float attention = attentionBarReader.currentAttention;
+  if (!attentionBarReader.isReading || attentionBarReader.paused) {
+    const ApplicationManager& app = *ApplicationManager::instance;
+    if (app.isDemo && !app.useVudozIder) return;
+    const Handle<QHX_Manager>& band = QHX_Manager::instance;
+    attention = band && band->IsConnected() ? band->GetAttention() : 0;
+  }
+  ui.attentionUI.text = std::to_string(static_cast<int>(attention * 100));
+}
