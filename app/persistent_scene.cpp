@@ -36,7 +36,7 @@ void AddServerClient(Node& root, const Config& config, HttpTransport& transport)
 void BuildPersistentScene(Node& root, const Config& config, const Outside& outside) {
   Screen::Current().background = theme::BACKGROUND;
   root.Add<PersistentSystemParent>();
-  root.Add<ApplicationManager>(config.cityExploreMode);
+  root.Add<ApplicationManager>(config.cityExploreMode, config.accessCode);
   root.Add<ForceLandscape>();
   root.Add<Logger::MessageLogger>();
   AddServerClient(root, config, outside.transport);

@@ -2,6 +2,9 @@
 
 #include "city/city_scene.h"
 #include "data/screens/login/login_scene.h"
+#include "foundation/kit/kit.h"
+#include "games/attention/dimsum/dimsum_scene.h"
+#include "training/session/category.h"
 #include "training/hub/hub_scene.h"
 #include "training/session/session_manager.h"
 
@@ -23,7 +26,14 @@ SceneTable MakeSceneTable(const Config& config) {
   add(SCENE::TamselLand, BuildCityScene);
   add(SCENE::PrototypeSmallCityExplorer, BuildCityScene);
 
-  // The games.
+  // The games, each at its three places.
+  const auto addGame = [&add](Category category, void (*build)(Node&, LocationID)) {
+    for (int set = 0; set < LOCATION_SET_COUNT; ++set) {
+      const LocationID location = LocationOf(set, category);
+      add(SCENE{FIRST_GAME_SCENE + static_cast<int>(location)}, [=](Node& root) { build(root, location); });
+    }
+  };
+  addGame(Category::Working_Memory, BuildDimsumScene);
 
   return table;
 }

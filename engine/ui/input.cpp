@@ -196,7 +196,6 @@ void Input::Scroll(float notches) const {
 }
 
 void Input::PressKey(const InputEvent& event) {
-  thisFrame.anyKey = true;
   if (!IsTyping() && heldKeys.insert(event.key).second) thisFrame.keysDown.insert(event.key);
   if (event.key == Key::Tab) {
     SelectNext(event.shift);

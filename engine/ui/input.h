@@ -17,7 +17,7 @@ class Input {
   // For shortcuts: false while a text field has the keys.
   static bool KeyWentDown(Key key) { return Current().thisFrame.keysDown.contains(key); }
   static bool IsKeyHeld(Key key) { return Current().heldKeys.contains(key); }
-  static bool AnyKeyWentDown() { return Current().thisFrame.anyKey; }
+  static bool IsAnyKeyHeld() { return !Current().heldKeys.empty(); }
   static bool IsTyping();
 
   static Control* Selected();
@@ -37,7 +37,7 @@ class Input {
   using Controls = std::vector<Handle<Control>>;
 
   struct FrameState {
-    bool pointerWentDown = false, pointerWentUp = false, anyKey = false;
+    bool pointerWentDown = false, pointerWentUp = false;
     std::set<Key> keysDown;
   };
 

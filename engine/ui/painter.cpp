@@ -75,6 +75,20 @@ void Painter::StrokePanel(const Box& box, float radius, float width, Color color
     Line(RoundedOutline(box.Grown(-width / 2), radius - width / 2, Scale()), width, color, true);
 }
 
+void Painter::FillLip(const Box& box, float radius, float height, Color color) {
+  if (!IsVisible(box)) return;
+  Use({.clip = state.clip});
+  std::vector<Vec2> outline = RoundedOutline(box, std::min(radius, (box.Size().y - height) / 2), Scale());
+  outline.resize(outline.size() / 2);
+  Contour edge = ToContour(outline, false);
+  AddBand(edge, false, -FRINGE, color, FRINGE, CLEAR);
+  for (size_t i = 0; i < edge.points.size(); ++i) {
+    edge.points[i] -= edge.normals[i] * FRINGE;
+    edge.normals[i] = state.transform.y;
+  }
+  AddBand(edge, false, 0, color, height + FRINGE, color);
+}
+
 void Painter::Glow(const Box& box, float radius, float reach, Color color) {
   if (!IsVisible(box.Grown(reach))) return;
   Use({.clip = state.clip});

@@ -15,6 +15,8 @@ class Painter {
   void FillPanel(const Box& box, float radius, Color color);
   // The stroke lies inside the box.
   void StrokePanel(const Box& box, float radius, float width, Color color);
+  // The strip along a panel's bottom that a face, raised by that height, leaves uncovered.
+  void FillLip(const Box& box, float radius, float height, Color color);
   // A ring that fades from the colour at the box's edge to nothing.
   void Glow(const Box& box, float radius, float reach, Color color);
   void FillDisc(Vec2 center, float radius, Color color) {

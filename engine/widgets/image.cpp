@@ -97,8 +97,7 @@ void Image::DrawPanel(Painter& painter, const Box& box) const {
   }
   Box face = box;
   if (lip > 0) {
-    const float height = std::min(box.Size().y, 2 * (radius + lip));
-    painter.FillPanel({box.min, {box.max.x, box.min.y + height}}, radius, color.Shaded(LIP_BRIGHTNESS));
+    painter.FillLip(box, radius, lip, (border > 0 ? borderColor : color).Shaded(LIP_BRIGHTNESS));
     face.min.y += lip;
   }
   painter.FillPanel(face, radius, color);

@@ -7,10 +7,12 @@ class ApplicationManager final : public Component {
  public:
   static inline Handle<ApplicationManager> instance;
 
-  explicit ApplicationManager(bool cityExploreMode = false) : CityExploreMode(cityExploreMode) {}
+  explicit ApplicationManager(bool cityExploreMode = false, std::string accessCode = {}) : CityExploreMode(cityExploreMode), accessCode(std::move(accessCode)) {}
 
   // The app opens the free ride through the city instead of the sign-in screen.
   const bool CityExploreMode;
+  // Opens the guarded buttons. Never to be logged.
+  const std::string accessCode;
   // False is the touch ride: holding a finger on the screen moves the bicycle.
   bool controlBikeViaSensor = false;
   // The headband is in use: activities need it connected, and pause when it drops.

@@ -121,6 +121,8 @@ class SessionManager final : public Component {
   bool SettingUp = false;
   // A game chosen by the debug selector is being played: it builds no record and adds no time.
   bool isDebugPlay = false;
+  // Until the game is left, a sustained-attention place holds needle threading instead.
+  bool playsNeedleThreading = false;
   Event<> e_OnFinishLoadingModuleData;
 
  private:

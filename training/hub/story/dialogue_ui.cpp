@@ -117,7 +117,7 @@ Routine DialogueUI::Type(Label* label, std::string text) {
   label->text = ReplaceAll(ReplaceAll(text, "<b>", ""), "</b>", "");
   const int length = static_cast<int>(CharacterCount(Markup::Parse(label->text).text));
   for (int typed = 0; typed < length;) {
-    if (!Paused) typed = Input::IsPointerDown() || Input::AnyKeyWentDown() ? length : typed + 1;
+    if (!Paused) typed = Input::IsPointerDown() || Input::IsAnyKeyHeld() ? length : typed + 1;
     label->visibleCharacters = typed;
     co_await NextFrame();
   }
