@@ -4,8 +4,8 @@
 #include "data/screens/login/login_scene.h"
 #include "foundation/kit/kit.h"
 #include "games/attention/dimsum/dimsum_scene.h"
-#include "training/session/category.h"
 #include "training/hub/hub_scene.h"
+#include "training/session/category.h"
 #include "training/session/session_manager.h"
 
 SceneTable MakeSceneTable(const Config& config) {

@@ -7,7 +7,8 @@ class ApplicationManager final : public Component {
  public:
   static inline Handle<ApplicationManager> instance;
 
-  explicit ApplicationManager(bool cityExploreMode = false, std::string accessCode = {}) : CityExploreMode(cityExploreMode), accessCode(std::move(accessCode)) {}
+  explicit ApplicationManager(bool cityExploreMode = false, std::string accessCode = {})
+      : CityExploreMode(cityExploreMode), accessCode(std::move(accessCode)) {}
 
   // The app opens the free ride through the city instead of the sign-in screen.
   const bool CityExploreMode;

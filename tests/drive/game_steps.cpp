@@ -2,8 +2,8 @@
 
 #include "foundation/popups/popup_manager.h"
 #include "foundation/scenes/scene_loader.h"
+#include "tests/drive/account_steps.h"
 #include "tests/drive/device_steps.h"
-#include "tests/drive/hub_steps.h"
 #include "training/session/session_manager.h"
 
 namespace {
@@ -26,7 +26,7 @@ void TakeTurn(Driver& driver, Skill skill) {
 void OpenGame(Driver& driver, const GameSetup& setup) {
   SessionManager& session = *SessionManager::instance;
   if (!session.moduleData) {
-    OpenHub(driver);
+    BeSignedIn(driver);
     ConnectDevices(driver);
   }
   for (const Task* task : session.GetTasksOfCategory(CategoryOf(setup.location)))
@@ -48,7 +48,8 @@ void StartGame(Driver& driver) {
 }
 
 void PlayUntil(Driver& driver, Skill skill, std::string_view what, const std::function<bool()>& condition) {
-  if (driver.app().plugin) Steer(driver, &standins::DeviceControls::attention, skill == Skill::Inattentive ? UNFOCUSED : FOCUSED);
+  if (driver.app().plugin)
+    Steer(driver, &standins::DeviceControls::attention, skill == Skill::Inattentive ? UNFOCUSED : FOCUSED);
   for (const double end = driver.clock.Monotonic() + LONGEST_GAME; !condition(); driver.Step()) {
     if (IsOver() || TheGame().IsPauseState() || driver.clock.Monotonic() > end)
       throw DriveError("The game did not come to {}. The screen shows: {}", what, driver.DescribeScreen());
@@ -67,7 +68,8 @@ void PlayToResults(Driver& driver, Skill skill) {
   StartGame(driver);
   PlayUntil(driver, skill, "its results", IsOver);
   driver.RunFor(UPLOAD_TIME);
-  driver.WaitFor("the upload's popup to go", [&] { return !driver.DismissPopups() && !PopupManager::instance->IsAnyShown(); });
+  driver.WaitFor("the upload's popup to go",
+                 [&] { return !driver.DismissPopups() && !PopupManager::instance->IsAnyShown(); });
 }
 
 Json LastUploadedGame(const Driver& driver) {

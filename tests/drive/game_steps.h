@@ -10,7 +10,8 @@ enum class Skill { Perfect, Wrong, Inattentive };
 // A game's player. It is called again and again while its game is in play, and each time does the next thing that there
 // is to do, or nothing. It may look at the game's state for the answer, but acts only through the driver.
 //
-//   const GamePlayer DIMSUM("dimsum", PlayerOf(+[](Driver& driver, BrainTrainingActivity_DimsumEatery& game, Skill skill) {}));
+//   const GamePlayer DIMSUM("dimsum", PlayerOf(+[](Driver& driver, BrainTrainingActivity_DimsumEatery& game, Skill
+//   skill) {}));
 using GamePlayer = Registered<struct PlayerKind, std::function<bool(Driver&, BrainTrainingActivity&, Skill)>>;
 
 template <class Game>

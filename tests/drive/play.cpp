@@ -14,7 +14,8 @@ Skill SkillOf(const std::string& name) {
 
 GameSetup SetupOf(const CommandLine& line) {
   const std::optional<LocationID> location = LocationFromName(line.Text("--location").value_or(""));
-  if (!location || *location < LocationID::A1SR) throw DriveError("--location takes the name of a game's place, from A1SR to F3WW.");
+  if (!location || *location < LocationID::A1SR)
+    throw DriveError("--location takes the name of a game's place, from A1SR to F3WW.");
   if (line.Has("--needle") && CategoryOf(*location) != Category::Sustained_Attention)
     throw DriveError("--needle goes with C1BE, C2BE or C3BE.");
   return {*location, OrThrow(line.Number("--level", 1, 1, MAX_LEVEL)), line.Has("--needle")};

@@ -52,7 +52,10 @@ ActivityFrame BuildActivityFrame(Node& root, const GameScene& game) {
   CountdownUI& countdown = BuildCountdown(panels, game.preCountdown);
   SessionOverUI& gameOver = BuildGameOver(panels);
   BrainTraining_ResultsUI& results = BuildResults(panels);
-  return {scenery, board, stage, menu.hud,
+  return {scenery,
+          board,
+          stage,
+          menu.hud,
           {gameScreen, remarks, game.remarkPool, countdown, menu.menu, gameOver, results,
            std::string(LevelTableOf(CategoryOf(game.location))), game.weightageSettings}};
 }

@@ -54,7 +54,8 @@ void BrainTrainingActivity::Start() {
     MageneConnectionManager::instance->AutoConnectEnabled = true;
     if (!session->isDebugPlay) taskDetails = session->GetCurrentTask();
     if (taskDetails)
-      taskDetails->Level = ApplicationManager::instance->isDemo ? DEMO_LEVEL : session->GetHighestLevel(taskDetails->cognitiveCategory);
+      taskDetails->Level =
+          ApplicationManager::instance->isDemo ? DEMO_LEVEL : session->GetHighestLevel(taskDetails->cognitiveCategory);
   }
   LoadLevelSettings();
   LoadWeightageSettings(1);
@@ -63,7 +64,9 @@ void BrainTrainingActivity::Start() {
 
 void BrainTrainingActivity::LoadLevelSettings() { levelSettingsArr = ReadRows(levelSettings, 1); }
 
-void BrainTrainingActivity::LoadWeightageSettings(int index) { weightageSettingsArr = ReadRows(weightageSettings, index); }
+void BrainTrainingActivity::LoadWeightageSettings(int index) {
+  weightageSettingsArr = ReadRows(weightageSettings, index);
+}
 
 void BrainTrainingActivity::Update() {
   if (!SceneLoader::instance || !SceneLoader::instance->IsLoading) ActivityUpdate();
@@ -239,7 +242,9 @@ void BrainTrainingActivity::ShowFloatingRemark(const std::string& text, Vec2 pos
   remark.Appear([pooled] { ObjectPoolHandler::Store(pooled); });
 }
 
-Vec2 BrainTrainingActivity::OnBoard(const Node& piece) const { return gameScreenCanvas.WorldToLocal(piece.WorldPosition()); }
+Vec2 BrainTrainingActivity::OnBoard(const Node& piece) const {
+  return gameScreenCanvas.WorldToLocal(piece.WorldPosition());
+}
 
 void BrainTrainingActivity::ManualLevelChange(int levelValue) {
   if (levelValue >= 0) selectedLevel = levelValue;
@@ -262,6 +267,7 @@ void BrainTrainingActivity::StopTimePlayedCounter() { meter->StopTimePlayedCount
 Seconds BrainTrainingActivity::TimePlayed() const { return meter->timePlayed; }
 
 void BrainTrainingActivity_Blank::CalculateBehaviourScore() {
-  behaviourAttentionScore = behaviourMemoryScore = behaviourSpatialScore = behaviourMultitaskScore = behaviourDecisionScore = 0;
+  behaviourAttentionScore = behaviourMemoryScore = behaviourSpatialScore = behaviourMultitaskScore =
+      behaviourDecisionScore = 0;
   behaviourGameScore = behaviourScore = 0;
 }

@@ -21,7 +21,8 @@ constexpr Vec2 REMARK_OFFSET{1.2f, 1};
 
 }  // namespace
 
-BrainTrainingActivity_DimsumEatery::BrainTrainingActivity_DimsumEatery(const Frame& frame, Widgets widgets, Theme givenTheme,
+BrainTrainingActivity_DimsumEatery::BrainTrainingActivity_DimsumEatery(const Frame& frame, Widgets widgets,
+                                                                       Theme givenTheme,
                                                                        LevelTable<DimsumEateryLevelRow> levels)
     : BrainTrainingActivity(frame),
       ui(std::move(widgets)),
@@ -100,13 +101,15 @@ void BrainTrainingActivity_DimsumEatery::EnterLevelState() {
       RemoveDimsumPlate();
       ++dimsumIndexToAnswer;
       DisplayDimsumCleared();
-      if (dimsumIndexToAnswer < level.dimsumToClear) return RestartRoutine(conveyor, AnimateDimsumPlatesToPosition_IEnum(false));
+      if (dimsumIndexToAnswer < level.dimsumToClear)
+        return RestartRoutine(conveyor, AnimateDimsumPlatesToPosition_IEnum(false));
       ChangeState(State::End);
   }
 }
 
 void BrainTrainingActivity_DimsumEatery::DisplayDimsumCleared() const {
-  ui.dimsumClearedUI.text = fmt::format("{}: {}/{}", Localized(theme.gameLabel), dimsumIndexToAnswer, level.dimsumToClear);
+  ui.dimsumClearedUI.text =
+      fmt::format("{}: {}/{}", Localized(theme.gameLabel), dimsumIndexToAnswer, level.dimsumToClear);
 }
 
 Routine BrainTrainingActivity_DimsumEatery::AnimateDimsumPlatesToPosition_IEnum(bool initialSetup) {
@@ -191,8 +194,9 @@ void BrainTrainingActivity_DimsumEatery::SelectDimsum(const std::string& dimsumI
     if (tally.combo >= 2) remark = fmt::format("{} {}\n{}", Localized("Game_Combo"), tally.combo, remark);
   }
   PlaySound(correct ? "Correct" : "Wrong");
-  ShowFloatingRemark(remark, OnBoard(dimsumPlatesOnScreen.front()->node()) + REMARK_OFFSET * Canvas::UNITS_PER_WORLD_UNIT,
-                     ColorManager::GetColor(correct ? ColorManager::ColorEnum::Positive : ColorManager::ColorEnum::Negative));
+  ShowFloatingRemark(
+      remark, OnBoard(dimsumPlatesOnScreen.front()->node()) + REMARK_OFFSET * Canvas::UNITS_PER_WORLD_UNIT,
+      ColorManager::GetColor(correct ? ColorManager::ColorEnum::Positive : ColorManager::ColorEnum::Negative));
   ChangeLevelState(LEVELSTATE::NEXT_DIMSUM_SETUP);
 }
 
@@ -226,12 +230,13 @@ Json BrainTrainingActivity_DimsumEatery::CreateBehaviourInfo() {
 }
 
 void BrainTrainingActivity_DimsumEatery::DisplayResultsScreen() {
-  resultsUI.DisplayResults({.type = Category::Working_Memory,
-                            .passed = IsPassed(),
-                            .activityName = ActivityName(),
-                            .level = levelPlayed,
-                            .passRemarkMessageKey = "Results_AGame",
-                            .failRemarkMeessageKey = "Instructions_A_PassingCriteria",
-                            .bottomValues = {std::to_string(level.noOfDimsumToHide), std::to_string(level.noOfDimsumTypes)}});
+  resultsUI.DisplayResults(
+      {.type = Category::Working_Memory,
+       .passed = IsPassed(),
+       .activityName = ActivityName(),
+       .level = levelPlayed,
+       .passRemarkMessageKey = "Results_AGame",
+       .failRemarkMeessageKey = "Instructions_A_PassingCriteria",
+       .bottomValues = {std::to_string(level.noOfDimsumToHide), std::to_string(level.noOfDimsumTypes)}});
   ShowResultsPanel();
 }

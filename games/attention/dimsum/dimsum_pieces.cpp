@@ -27,11 +27,12 @@ void DimsumPlate::AssignDimsum(const Dimsum& dimsum) {
   ui.dish.Show(dimsum);
 }
 
-void DimsumPlate::MoveAlongPath(float from, float to, float speed, const DimsumPath& path, float fromScale, float toScale) {
+void DimsumPlate::MoveAlongPath(float from, float to, float speed, const DimsumPath& path, float fromScale,
+                                float toScale) {
   RestartRoutine(moving, Animate(speed, [=, this](float t) {
-    node().rect.position = path.GetPos(glm::mix(from, to, t));
-    node().rect.scale = Vec2(glm::mix(fromScale, toScale, t));
-  }));
+                   node().rect.position = path.GetPos(glm::mix(from, to, t));
+                   node().rect.scale = Vec2(glm::mix(fromScale, toScale, t));
+                 }));
 }
 
 void DimsumPlate::HideDimsum(bool hide, float speed) {
@@ -44,7 +45,9 @@ void DimsumPlate::HideDimsum(bool hide, float speed) {
   hide ? RestartRoutine(covering, Animate(speed, cover)) : cover(0);
 }
 
-Routine DimsumPlate::Animate(float speed, std::function<void(float)> step) { co_await Over(1 / speed, std::move(step), TimeBase::Play); }
+Routine DimsumPlate::Animate(float speed, std::function<void(float)> step) {
+  co_await Over(1 / speed, std::move(step), TimeBase::Play);
+}
 
 void DimsumSelector::AssignDimsum(const Dimsum& dimsum) {
   assignedDimsumID = dimsum.id;

@@ -39,7 +39,8 @@ Result<LevelTable<DimsumEateryLevelRow>> LoadLevels() {
   });
 }
 
-std::vector<Dimsum> InitializeDimsumPool(const std::vector<std::string>& sprites, const std::vector<std::string>& overlays) {
+std::vector<Dimsum> InitializeDimsumPool(const std::vector<std::string>& sprites,
+                                         const std::vector<std::string>& overlays) {
   std::vector<Dimsum> pool;
   for (const std::string& overlay : overlays)
     for (const std::string& sprite : sprites) pool.push_back({fmt::format("dimsum{}", pool.size()), sprite, overlay});

@@ -35,7 +35,8 @@ struct DimsumEateryLevelRow {
 Result<LevelTable<DimsumEateryLevelRow>> LoadLevels();
 
 // Every picture with every overlay.
-std::vector<Dimsum> InitializeDimsumPool(const std::vector<std::string>& sprites, const std::vector<std::string>& overlays);
+std::vector<Dimsum> InitializeDimsumPool(const std::vector<std::string>& sprites,
+                                         const std::vector<std::string>& overlays);
 
 struct Menu {
   // One for each dish button.

@@ -26,7 +26,8 @@ constexpr Place PLACES[] = {
     {"fruit", "Fruit", "Instructions_A_Fruits",
      "apple banana coconut dragon_fruit grapes orange pear pineapple starfruit watermelon", 420},
     {"bakery", "Bread", "Instructions_A_Breads",
-     "baguette blueberry_pie chocolate_cake cookie croissant cupcake doughnut layer_cake loaf pandan_roll pretzel", 420},
+     "baguette blueberry_pie chocolate_cake cookie croissant cupcake doughnut layer_cake loaf pandan_roll pretzel",
+     420},
 };
 
 constexpr int CHEF_COUNT = 3, INSTRUCTION_PAGES = 3;
@@ -76,6 +77,16 @@ Node& AddBelt(Node& scenery) {
   return belt;
 }
 
+// The plates come out between the opening and the curtain, which this gives.
+Node& AddKitchenHatch(const ActivityFrame& frame) {
+  constexpr Color OPENING = Color::Hex(0x3B2417), WOOD = Color::Hex(0x6B3F22);
+  const auto hanging = [](float top, Vec2 size) {
+    return Rect{.pivot = anchor::TOP, .position = BackdropToBoard({FIRST_PLACE_X - 4, top}), .size = size};
+  };
+  kit::Panel(frame.scenery, {OPENING, 14, 16, WOOD}, hanging(288, {264, 284}));
+  return kit::Picture(frame.board, Art("curtain"), hanging(300, {240, 330})).node();
+}
+
 // The belt runs with the plates, and the kitchen's curtain swings as one passes under it.
 void AnimateStep(Node& belt, Node& curtain, Seconds duration) {
   const float from = belt.rect.position.x, distance = (FRONT_PLACE_X - FIRST_PLACE_X) / (MAX_DIMSUMPLATES - 1) * 1.5f;
@@ -108,7 +119,11 @@ std::vector<DimsumSelector*> AddSelectors(Node& row) {
 }
 
 GameScene SceneOf(LocationID location, const Place& place) {
-  GameScene scene{.location = location, .backdrop = Art(place, "backdrop"), .texts = {"dimsum"}, .titleKey = "Dimsum_Title", .bannerPosition = {0, 120}};
+  GameScene scene{.location = location,
+                  .backdrop = Art(place, "backdrop"),
+                  .texts = {"dimsum"},
+                  .titleKey = "Dimsum_Title",
+                  .bannerPosition = {0, 120}};
   for (int page = 1; page <= INSTRUCTION_PAGES; ++page)
     scene.instructions.push_back({Art(place, fmt::format("how_to_{}", page)), fmt::format("Dimsum_HowTo{}", page)});
   return scene;
@@ -131,12 +146,12 @@ void BuildDimsumScene(Node& root, LocationID location) {
   Node& belt = AddBelt(frame.scenery);
   const std::vector<Node*> chefs = AddChefs(frame.board, place);
   Node& conveyor = frame.board.AddChild("Conveyor");
-  const Rect hanging{.pivot = anchor::TOP, .position = BackdropToBoard({FIRST_PLACE_X - 8, 300}), .size = {240, 330}};
-  Node& curtain = kit::Picture(frame.board, Art("curtain"), hanging).node();
+  Node& curtain = AddKitchenHatch(frame);
   ObjectPoolHandler::Of(root).AddPool(
       {Game::PLATE_POOL, [&place](Node& holder) -> Node& { return BuildPlate(holder, place); }, MAX_DIMSUMPLATES});
 
-  Node& card = kit::Card(frame.stage, {.rect = Rect::At(anchor::BOTTOM, {0, 16}), .padding = {24, 16}, .gap = 8, .stretch = false});
+  Node& card = kit::Card(frame.stage,
+                         {.rect = Rect::At(anchor::BOTTOM, {0, 16}), .padding = {24, 16}, .gap = 8, .stretch = false});
   card.rect.maxWidth = 1240;
   Label& question = kit::Plain(card, {}, {.bold = true, .oneLine = true});
   Node& buttons = kit::Row(card, {.gap = 14});
@@ -144,8 +159,8 @@ void BuildDimsumScene(Node& root, LocationID location) {
   cleared.size = 28;
 
   auto& game = root.Add<Game>(frame.parts,
-                              Game::Widgets{conveyor, ConveyorPath(), AddSelectors(buttons), buttons.Add<OpacityGroup>(),
-                                            chefs, cleared, question, question.node()},
+                              Game::Widgets{conveyor, ConveyorPath(), AddSelectors(buttons),
+                                            buttons.Add<OpacityGroup>(), chefs, cleared, question, question.node()},
                               ThemeOf(place), std::move(*levels));
   game.e_OnConveyorStep.Add(belt, [&belt, &curtain](Seconds duration) { AnimateStep(belt, curtain, duration); });
 }

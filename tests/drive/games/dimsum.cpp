@@ -33,7 +33,8 @@ const TourStop TOUR("dimsum", [](Driver& driver) {
   PlayToResults(driver, Skill::Perfect);
   driver.Shot("passed");
 
-  for (const auto& [location, level, name] : {std::tuple{LocationID::A2SR, 1, "fruit"}, {LocationID::A3SR, 10, "bakery"}}) {
+  for (const auto& [location, level, name] :
+       {std::tuple{LocationID::A2SR, 1, "fruit"}, {LocationID::A3SR, 10, "bakery"}}) {
     OpenGame(driver, {location, level});
     StartGame(driver);
     PlayUntilAsked(driver);

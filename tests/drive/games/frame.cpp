@@ -38,7 +38,9 @@ const TourStop FRAME("frame", [](Driver& driver) {
     if (page < 4) driver.Tap("NextPage");
   }
 
-  driver.ShowAlone([](Node& root) { BuildBrokenGameScene(root, "levels/dimsum.csv, row 4: Hidden is 9, not a whole number from 1 to 5"); });
+  driver.ShowAlone([](Node& root) {
+    BuildBrokenGameScene(root, "levels/dimsum.csv, row 4: Hidden is 9, not a whole number from 1 to 5");
+  });
   driver.problems.pop_back();
   driver.Shot("broken_table");
 });

@@ -15,10 +15,12 @@ void CountdownUI::ResetCountdown(Seconds duration) {
 
 void CountdownUI::StartCountdown(Action actionAfterCountdown) {
   node().SetActive(true);
-  RestartRoutine(countdown, Count(std::nullopt, true, [this, action = std::move(actionAfterCountdown)] { Finish(action); }));
+  RestartRoutine(countdown,
+                 Count(std::nullopt, true, [this, action = std::move(actionAfterCountdown)] { Finish(action); }));
 }
 
-void CountdownUI::StartCountdown(std::string message, bool playSound, bool clickToProceed, Action actionAfterCountdown) {
+void CountdownUI::StartCountdown(std::string message, bool playSound, bool clickToProceed,
+                                 Action actionAfterCountdown) {
   const Action finish = [this, action = std::move(actionAfterCountdown)] { Finish(action); };
   const Action awaitClick = [this, finish] { clickToProceedAction = finish; };
   node().SetActive(true);

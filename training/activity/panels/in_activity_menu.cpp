@@ -17,7 +17,8 @@ BrainTrainingActivity& Game() { return *BrainTrainingActivity::instance; }
 
 std::vector<Event<>*> DeviceLossEvents() {
   std::vector<Event<>*> events;
-  if (const auto& band = VudozIderConnectionManager::instance) events = {&band->e_OnConnectBroken, &band->e_OnBluetoothOff};
+  if (const auto& band = VudozIderConnectionManager::instance)
+    events = {&band->e_OnConnectBroken, &band->e_OnBluetoothOff};
   if (const auto& sensor = MageneConnectionManager::instance) events.push_back(&sensor->e_OnConnectBroken);
   return events;
 }
@@ -132,7 +133,8 @@ void BrainTraining_InActivityMenu::ShowBannerMessage(std::string_view message, s
     bannerMessage.node().SetActive(false);
     if (action) action();
   };
-  transition.OnShow(nullptr, 0, [&transition, showDuration, finish] { transition.OnHide(nullptr, showDuration, finish); });
+  transition.OnShow(nullptr, 0,
+                    [&transition, showDuration, finish] { transition.OnHide(nullptr, showDuration, finish); });
 }
 
 void BrainTraining_InActivityMenu::HideBannerMessage() const {

@@ -40,7 +40,8 @@ void InstructionsManager::Display() const {
     kit::SetKey(ui.currentHeaderText, "");
     ui.currentHeaderText.text = PageText(headerText.at(page));
   }
-  for (int dot = 0; dot < PageCount(); ++dot) ui.pageIndicators.at(dot)->color = dot == page ? theme::PRIMARY : theme::LINE;
+  for (int dot = 0; dot < PageCount(); ++dot)
+    ui.pageIndicators.at(dot)->color = dot == page ? theme::PRIMARY : theme::LINE;
   if (autoScroll) return;
   ui.leftArrow.SetActive(page > 0);
   ui.rightArrow.SetActive(page < PageCount() - 1);
@@ -48,6 +49,8 @@ void InstructionsManager::Display() const {
 
 Routine InstructionsManager::SlideImages(int toPage) {
   float& x = ui.contentContainer.rect.position.x;
-  const auto slide = [&x, from = x, to = RowPositionOf(toPage)](float t) { x = glm::mix(from, to, glm::smoothstep(0.f, 1.f, t)); };
+  const auto slide = [&x, from = x, to = RowPositionOf(toPage)](float t) {
+    x = glm::mix(from, to, glm::smoothstep(0.f, 1.f, t));
+  };
   co_await Over(SLIDE_DURATION, slide, TimeBase::Real);
 }

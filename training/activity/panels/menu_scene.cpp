@@ -17,6 +17,17 @@ using Menu = BrainTraining_InActivityMenu;
 // The strip is given a height that is meant for a board.
 constexpr float STRIP_SCALE = 0.72f;
 
+class HidesWhileShown final : public Component {
+ public:
+  explicit HidesWhileShown(Node& hidden) : group(hidden.Add<OpacityGroup>()) {}
+
+ private:
+  void OnEnable() override { group.alpha = 0; }
+  void OnDisable() override { group.alpha = 1; }
+
+  OpacityGroup& group;
+};
+
 struct Hud {
   Button& pause;
   Node& readouts;
@@ -44,7 +55,10 @@ Hud AddHud(Node& layer, bool showsLevelAndScore) {
 }
 
 BannerMessage& AddBanner(Node& layer, Vec2 position) {
-  Node& card = kit::Card(layer, {.rect = {.position = position, .minSize = {520, 0}, .maxWidth = 940}, .padding = {48, 32}, .gap = 10, .stretch = false});
+  Node& card = kit::Card(layer, {.rect = {.position = position, .minSize = {520, 0}, .maxWidth = 940},
+                                 .padding = {48, 32},
+                                 .gap = 10,
+                                 .stretch = false});
   card.name = "Banner";
   card.SetActive(false);
   Image& ground = *card.Get<Image>();
@@ -109,7 +123,8 @@ StartMenu AddStartMenu(Node& layer, const GameScene& game, WaysOut& waysOut) {
   Node& body = kit::Row(card, {.gap = 32});
   kit::Picture(body, game.instructions.back().picture, Rect::Sized(576, 324));
   Node& buttons = kit::Column(body, {.gap = theme::GAP, .stretch = true}, Rect::Grow());
-  Button& start = kit::PrimaryButton(buttons, "Game_Start", {.icon = "play_arrow", .rect = Rect::Sized(0, 104), .textSize = 34});
+  Button& start =
+      kit::PrimaryButton(buttons, "Game_Start", {.icon = "play_arrow", .rect = Rect::Sized(0, 104), .textSize = 34});
   Button& instructions = kit::SecondaryButton(buttons, "Game_HowToPlay", {.icon = "help_outline"});
   waysOut.AddTo(buttons, false);
   return {root, emblem, start, instructions, debug};
@@ -125,7 +140,8 @@ PauseMenu AddPauseMenu(Node& layer, WaysOut& waysOut) {
   Node& top = kit::Row(card);
   kit::Title(top, "Game_Paused", {.align = anchor::LEFT, .rect = Rect::Grow(), .oneLine = true});
   AddHeadbandLights(top);
-  const PauseMenu menu{root, kit::PrimaryButton(card, "Game_Resume", {.icon = "play_arrow", .rect = Rect::Sized(0, 88)}),
+  const PauseMenu menu{root,
+                       kit::PrimaryButton(card, "Game_Resume", {.icon = "play_arrow", .rect = Rect::Sized(0, 88)}),
                        kit::SecondaryButton(card, "Game_HowToPlay", {.icon = "help_outline"}),
                        kit::SecondaryButton(card, "Game_Restart", {.icon = "replay"}),
                        kit::SecondaryButton(card, "Game_Menu", {.icon = "menu"})};
@@ -135,7 +151,8 @@ PauseMenu AddPauseMenu(Node& layer, WaysOut& waysOut) {
 
 // Its OK button comes when the band sits well. A band that never does must not keep the player here.
 std::pair<Node&, Button&> AddAdjustPopup(Node& layer, WaysOut& waysOut) {
-  const auto [root, card] = kit::Dialog(layer, "AdjustHeadband", {.rect = {.size = {720, 0}, .minSize = {0, 560}}, .stretch = false});
+  const auto [root, card] =
+      kit::Dialog(layer, "AdjustHeadband", {.rect = {.size = {720, 0}, .minSize = {0, 560}}, .stretch = false});
   kit::Title(card, "Game_AdjustTitle");
   kit::Body(card, "Game_AdjustHint");
   AddHeadbandLights(card.AddChild("Lights", Rect::Sized(200, 110)), {.scale = Vec2(1.5f)});
@@ -169,6 +186,8 @@ MenuParts BuildInActivityMenu(Node& root, const GameScene& game) {
   auto& menu = node.Add<Menu>(Menu::Widgets{banner, hud.reader, start.root, pause.root, instructions, waysOut.toHub,
                                             waysOut.outOfDemo, hud.score, hud.level, hud.round, hud.attention,
                                             *hud.round.node().parent(), start.debug.node(), adjust, adjustOk.node()});
+  // Behind the start menu the read-outs have nothing to tell yet.
+  start.root.Add<HidesWhileShown>(*hud.pause.node().parent());
   hud.pause.OnClick(menu, &Menu::Pause);
   hud.strip.OnClick(menu, &Menu::ToggleEEGButton);
   start.start.OnClick(menu, &Menu::StartMinigame);
@@ -176,7 +195,8 @@ MenuParts BuildInActivityMenu(Node& root, const GameScene& game) {
   pause.restart.OnClick(menu, &Menu::Restart);
   pause.toMenu.OnClick(menu, &Menu::ReturnToMenu);
   adjustOk.OnClick(menu, &Menu::CloseAdjustPopup);
-  for (Button* button : {&start.instructions, &pause.instructions}) button->OnClick([&menu] { menu.ShowInstructions(true); });
+  for (Button* button : {&start.instructions, &pause.instructions})
+    button->OnClick([&menu] { menu.ShowInstructions(true); });
   waysOut.Bind(menu);
 
   const auto openDebugTools = [&debugTools] {
@@ -184,7 +204,8 @@ MenuParts BuildInActivityMenu(Node& root, const GameScene& game) {
     debugTools.SetActive(true);
   };
   start.debug.OnClick(openDebugTools);
-  start.emblem.node().Add<ButtonSecret>(AddAccessCodeGuard(root, ApplicationManager::instance->accessCode), openDebugTools);
+  start.emblem.node().Add<ButtonSecret>(AddAccessCodeGuard(root, ApplicationManager::instance->accessCode),
+                                        openDebugTools);
   AddDevicePrompts(root, [&menu] { ReturnToHub(menu); });
   return {menu, hud.readouts};
 }

@@ -118,13 +118,16 @@ BrainTraining_ResultsUI& BuildResults(Node& layer) {
 
   Node& buttons = kit::Row(card, {.gap = theme::GAP, .stretch = true});
   kit::SecondaryButton(buttons, "Game_Menu", {.icon = "menu", .rect = Rect::Grow()}).OnClick(&Results::BackToMenu);
-  kit::SecondaryButton(buttons, "Game_PlayAgain", {.icon = "replay", .rect = Rect::Grow(1.1f)}).OnClick(&Results::RestartLevel);
+  kit::SecondaryButton(buttons, "Game_PlayAgain", {.icon = "replay", .rect = Rect::Grow(1.1f)})
+      .OnClick(&Results::RestartLevel);
   Button& proceed = kit::PrimaryButton(buttons, "Game_RideOn", {.icon = "directions_bike", .rect = Rect::Grow(1.3f)});
   proceed.OnClick(&Results::ProceedToActivitySelection);
   Button& home = kit::PrimaryButton(buttons, "Game_BackToCentre", {.icon = "home", .rect = Rect::Grow(1.3f)});
-  home.OnClick([] { BrainTrainingActivity::instance->RemoveDependencies(); }).node().Add<LoadSceneButton>(SCENE::TamselCenter);
-  return root.Add<Results>(Results::Widgets{icon, category, place, outcome, header, remark, level, times, longest, total,
-                                            smallRemark, proceed.node(), home.node()});
+  home.OnClick([] { BrainTrainingActivity::instance->RemoveDependencies(); })
+      .node()
+      .Add<LoadSceneButton>(SCENE::TamselCenter);
+  return root.Add<Results>(Results::Widgets{icon, category, place, outcome, header, remark, level, times, longest,
+                                            total, smallRemark, proceed.node(), home.node()});
 }
 
 Node& BuildInstructions(Node& layer, const std::vector<InstructionPage>& pages) {
@@ -144,8 +147,10 @@ Node& BuildInstructions(Node& layer, const std::vector<InstructionPage>& pages) 
   }
   Label& text = kit::Plain(card, {}, {.rect = Rect::Sized(0, 140), .rich = true});
   kit::PrimaryButton(card, "Game_GotIt", {.rect = Rect::Sized(320, 0)}).OnClick([&root] { root.SetActive(false); });
-  BindPager(arrows, root.Add<InstructionsManager>(
-                        InstructionsManager::Widgets{arrows.first.node(), arrows.second.node(), *row, dots, text, header}, texts));
+  BindPager(
+      arrows,
+      root.Add<InstructionsManager>(
+          InstructionsManager::Widgets{arrows.first.node(), arrows.second.node(), *row, dots, text, header}, texts));
   return root;
 }
 

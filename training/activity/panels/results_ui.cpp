@@ -16,8 +16,8 @@ void BrainTraining_ResultsUI::DisplayResults(const PassFail& results) const {
   ui.levelValue.text = std::to_string(results.level);
 }
 
-void BrainTraining_ResultsUI::DisplayResults(std::string_view activityName, std::string bottomRemark, std::string aValue,
-                                             std::string bValue) const {
+void BrainTraining_ResultsUI::DisplayResults(std::string_view activityName, std::string bottomRemark,
+                                             std::string aValue, std::string bValue) const {
   ShowLayout(false, Category::Sustained_Attention, activityName);
   ui.outcome.picture = "training/stopwatch";
   ui.ValueA.text = std::move(aValue);
@@ -26,7 +26,8 @@ void BrainTraining_ResultsUI::DisplayResults(std::string_view activityName, std:
 }
 
 void BrainTraining_ResultsUI::ShowLayout(bool passFail, Category type, std::string_view activityName) const {
-  for (Node* part : {&ui.UpperRemark.node(), &ui.BottomRemark.node(), ui.levelValue.node().parent()}) part->SetActive(passFail);
+  for (Node* part : {&ui.UpperRemark.node(), &ui.BottomRemark.node(), ui.levelValue.node().parent()})
+    part->SetActive(passFail);
   for (Node* part : {&ui.times, &ui.SmallBottomRemark.node()}) part->SetActive(!passFail);
   ui.CategoryLabel.text = Localized(CategoryName(type));
   ui.CategoryIcon.picture = CategoryPicture(type);
@@ -38,11 +39,17 @@ void BrainTraining_ResultsUI::ShowLayout(bool passFail, Category type, std::stri
   ui.returnToTamselCenterBtn.SetActive(debugPlay);
 }
 
-void BrainTraining_ResultsUI::RestartLevel() { BrainTrainingActivity::instance->ChangeState(BrainTrainingActivity::State::Start); }
+void BrainTraining_ResultsUI::RestartLevel() {
+  BrainTrainingActivity::instance->ChangeState(BrainTrainingActivity::State::Start);
+}
 
-void BrainTraining_ResultsUI::BackToMenu() { BrainTrainingActivity::instance->ChangeState(BrainTrainingActivity::State::Menu); }
+void BrainTraining_ResultsUI::BackToMenu() {
+  BrainTrainingActivity::instance->ChangeState(BrainTrainingActivity::State::Menu);
+}
 
-void BrainTraining_ResultsUI::ProceedToActivitySelection() { BrainTrainingActivity::instance->ReturnToCityNavigation(); }
+void BrainTraining_ResultsUI::ProceedToActivitySelection() {
+  BrainTrainingActivity::instance->ReturnToCityNavigation();
+}
 
 Routine BrainTraining_ResultsUI::AnimateScoreFill(Handle<CircularFillWithPin> fillWithPin, float value) {
   co_await Over(1, [&](float t) {

@@ -35,7 +35,8 @@ class BrainTraining_ResultsUI final : public Component {
 
   void DisplayResults(const PassFail& results) const;
   // Only the name is a key.
-  void DisplayResults(std::string_view activityName, std::string bottomRemark, std::string aValue, std::string bValue) const;
+  void DisplayResults(std::string_view activityName, std::string bottomRemark, std::string aValue,
+                      std::string bValue) const;
 
   static void RestartLevel();
   static void BackToMenu();
