@@ -183,6 +183,25 @@ TEST_F(Hub, TheDemoRidesOutWithNoAccountAndNoDevices) {
   EXPECT_EQ(session().moduleData, nullptr);
 }
 
+TEST_F(Hub, TheHeadersLeadToTheProfileTheSettingsAndOut) {
+  EnterDemo(*this);
+  Tap("Hub_ExitDemo");
+  WaitForScene(SCENE::Login);
+  ReachSignInForm(*this);
+  server().AddAccount(account.email, account.password);
+  SignIn(*this);
+  EXPECT_FALSE(ApplicationManager::instance->isDemo);
+
+  Tap("Hub_Profile");
+  Tap("Profile/Back");
+  Tap("Hub_Settings");
+  WaitToSee("Settings_Language");
+  Tap("Back");
+  Tap("Hub_SignOut");
+  Tap("TwoButtonPopup/button1");
+  WaitForScene(SCENE::Login);
+}
+
 TEST_F(Hub, TheIntroductionLearnsTheNameAndMarksAWrongAnswer) {
   BeSignedIn(*this);
   OpenStory();
