@@ -1,9 +1,8 @@
 #include "data/accounts/wheel_values.h"
 
-#include <array>
-
 #include "data/records/user_profile.h"
 #include "engine/core/assets.h"
+#include "foundation/text/month_names.h"
 #include "foundation/text/text_manager.h"
 #include "foundation/util/csv_handler.h"
 #include "platform/strings.h"
@@ -11,8 +10,6 @@
 namespace {
 
 constexpr int OLDEST_AGE = 101;
-constexpr std::array MONTH_NAMES{"January", "February", "March",     "April",   "May",      "June",
-                                 "July",    "August",   "September", "October", "November", "December"};
 
 std::vector<WheelEntry> ReadTable(const std::string& name) {
   const auto csv = ReadTextAsset("accounts/" + name + ".csv");
@@ -38,7 +35,7 @@ std::vector<WheelEntry> Values(WheelType type) {
   if (type == WheelType::Gender) return {{UserProfile::MALE}, {UserProfile::FEMALE}};
   std::vector<WheelEntry> entries;
   if (type == WheelType::Month) {
-    for (const char* name : MONTH_NAMES) entries.push_back({name});
+    for (const char* name : MONTH_KEYS) entries.push_back({name});
   } else {
     const int thisYear = Time::LocalNow().year;
     for (int year = thisYear - OLDEST_AGE; year < thisYear; ++year) entries.push_back({std::to_string(year)});
@@ -62,4 +59,4 @@ std::vector<WheelEntry> WheelEntries(WheelType type) {
   return entries;
 }
 
-const char* EnglishMonthName(int month) { return MONTH_NAMES.at(month - 1); }
+const char* EnglishMonthName(int month) { return MONTH_KEYS.at(month - 1); }

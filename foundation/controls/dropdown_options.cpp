@@ -1,14 +1,13 @@
 #include "foundation/controls/dropdown_options.h"
 
 #include "foundation/settings/settings_manager.h"
+#include "foundation/text/month_names.h"
 #include "foundation/text/text_manager.h"
 #include "platform/strings.h"
 
 namespace {
 
 constexpr int YEARS_LISTED = 101;
-constexpr std::array MONTH_KEYS{"January", "February", "March",     "April",   "May",      "June",
-                                "July",    "August",   "September", "October", "November", "December"};
 constexpr std::array GENDER_KEYS{"Male", "Female"};
 
 }  // namespace
