@@ -87,12 +87,12 @@ void LocalDataSystem::Save(SavedData& data, bool userSpecific) {
 
 Status LocalDataSystem::Write(SavedData& data, const std::string& path) const {
   const Type type = data.GetSavedDataType();
-  const std::string json = data.ConvertToJSON();
+  std::string json = data.ConvertToJSON();
   // The message log is written to disk in the clear, so it is not told the content.
   Log::Info("JSON data to be saved to file: {}, {} bytes", RecordName(type), json.size());
   if (json.size() >= MAX_RECORD_BYTES) return Failure{"the record is too large to be read back"};
   Log::Info("Zipping");
-  const auto bytes = archive::PackEncrypted({EntryName(type), WriteStringStream(json)}, archivePassword);
+  const auto bytes = archive::PackEncrypted({EntryName(type), WriteStringStream(std::move(json))}, archivePassword);
   if (!bytes) return Failure{bytes.error()};
   return WriteFileAtomically(path, *bytes);
 }

@@ -34,15 +34,14 @@ std::optional<std::uint64_t> TakeLength(std::string_view& stream) {
 
 }  // namespace
 
-std::string WriteStringStream(std::string_view text) {
-  std::string stream(PREAMBLE);
-  stream.reserve(PREAMBLE.size() + MAX_GROUPS + text.size() + 1);
+// The text can run to megabytes, so it is wrapped where it lies.
+std::string WriteStringStream(std::string text) {
+  std::string head(PREAMBLE);
   std::size_t length = text.size();
-  for (; length >= MORE_GROUPS; length >>= GROUP_BITS) stream += static_cast<char>(length | MORE_GROUPS);
-  stream += static_cast<char>(length);
-  stream += text;
-  stream += MESSAGE_END;
-  return stream;
+  for (; length >= MORE_GROUPS; length >>= GROUP_BITS) head += static_cast<char>(length | MORE_GROUPS);
+  head += static_cast<char>(length);
+  text.insert(0, head).push_back(MESSAGE_END);
+  return text;
 }
 
 std::optional<std::string_view> ReadStringStream(std::string_view stream) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-std::string WriteStringStream(std::string_view text);
+std::string WriteStringStream(std::string text);
 
 // The text inside `stream`, or nothing when it is not exactly one such stream.
 std::optional<std::string_view> ReadStringStream(std::string_view stream);
