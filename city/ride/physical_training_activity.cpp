@@ -34,7 +34,11 @@ void PhysicalTrainingActivity::OnCreate() {
 }
 
 void PhysicalTrainingActivity::Start() {
-  if (const auto& headband = VudozIderConnectionManager::instance) headband->AutoConnectEnabled = true;
+  if (const auto& headband = VudozIderConnectionManager::instance) {
+    headband->AutoConnectEnabled = true;
+    // A new link is silent until it is asked, and the heart-rate alert would watch a frozen value.
+    headband->e_OnConnectSuccessful.Add(*this, [] { QHX_Manager::instance->SetReceiveEEG(true); });
+  }
   if (const auto& sensor = MageneConnectionManager::instance) sensor->AutoConnectEnabled = true;
   SessionManager::instance->isDebugPlay = false;
   StartActivity();

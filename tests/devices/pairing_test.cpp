@@ -15,6 +15,7 @@
 #include "foundation/kit/kit.h"
 #include "foundation/startup/application_manager.h"
 #include "tests/drive/device_steps.h"
+#include "tests/drive/ride_steps.h"
 
 namespace {
 
@@ -367,6 +368,16 @@ TEST_F(InActivity, EachLostLinkComesBackWithoutATouch) {
     RunFor(3.5);
     EXPECT_FALSE(Sees(fmt::format("{}/Veil", prompt)));
   }
+}
+
+TEST(OnARide, ABandThatCameBackStreamsAgain) {
+  Driver driver;
+  OpenCity(driver);
+  SetOff(driver);
+  driver.plugin().DropLink(ConnectionType::Headband);
+  Steer(driver, &DeviceControls::heartRate, 101);
+  driver.WaitToSee("HeadbandPrompt/Reconnected");
+  EXPECT_TRUE(driver.RunUntil([] { return Band().GetHeartRate() == 101; }, 2));
 }
 
 TEST_F(InActivity, WithBothAwayTheHeadbandsPromptComesFirstAndOffersTheWayBack) {
