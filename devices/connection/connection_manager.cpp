@@ -34,6 +34,7 @@ ConnectAttemptResult ConnectionManager::TryConnect(const std::string& address, c
   // Refused while the other device is connecting, of whose outcome this manager would never hear.
   if (!device.Connect(address, deviceType)) return CURRENTLYCONNECTING;
   isCurrentlyConnecting = true;
+  predatesBluetoothOff = false;
   e_OnTryConnectProceed.Raise();
   return SUCCESS;
 }

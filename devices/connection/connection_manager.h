@@ -45,6 +45,8 @@ class ConnectionManager : public Component {
   // While set, this manager never stops the scan.
   bool LockScanningToEnabled = false;
   bool isCurrentlyConnecting = false;
+  // The link or the attempt, if there is one, dates from before Bluetooth was last turned off.
+  bool predatesBluetoothOff = false;
   Seconds ScanRefreshTime = DeviceManager::GetRefreshTime();
 
   Event<> e_OnTryConnectProceed;
@@ -60,7 +62,7 @@ class ConnectionManager : public Component {
   void Start() override;
 
   virtual std::unique_ptr<DeviceConnections> MakeRecord() const = 0;
-  virtual const ConnectionManager& Twin() const = 0;
+  virtual ConnectionManager& Twin() const = 0;
   // Whether the scan has to go on for the other device's sake, once this one is connected.
   virtual bool TwinNeedsScan() const = 0;
 

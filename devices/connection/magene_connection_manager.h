@@ -17,6 +17,6 @@ class MageneConnectionManager final : public ConnectionManager {
     instance = this;
   }
   std::unique_ptr<DeviceConnections> MakeRecord() const override { return std::make_unique<MageneConnections>(); }
-  const ConnectionManager& Twin() const override { return *VudozIderConnectionManager::instance; }
+  ConnectionManager& Twin() const override { return *VudozIderConnectionManager::instance; }
   bool TwinNeedsScan() const override { return !Twin().device.IsConnected(); }
 };

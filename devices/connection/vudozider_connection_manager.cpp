@@ -21,7 +21,7 @@ void VudozIderConnectionManager::Start() {
     LoginManager::instance->e_OnLoginSuccessful.Add(*this, [this] { enableShowingNoBluetoothPopup = true; });
 }
 
-const ConnectionManager& VudozIderConnectionManager::Twin() const { return *MageneConnectionManager::instance; }
+ConnectionManager& VudozIderConnectionManager::Twin() const { return *MageneConnectionManager::instance; }
 
 void VudozIderConnectionManager::ShowDisconnectedPrompt() {
   if (!RunningActivity::game) ConnectionManager::ShowDisconnectedPrompt();
@@ -30,6 +30,7 @@ void VudozIderConnectionManager::ShowDisconnectedPrompt() {
 void VudozIderConnectionManager::BluetoothTurnedOff() {
   Log::Info("Bluetooth was turned off");
   isCurrentlyConnecting = false;
+  predatesBluetoothOff = Twin().predatesBluetoothOff = true;
   e_OnBluetoothOff.Raise();
 }
 
@@ -41,8 +42,10 @@ void VudozIderConnectionManager::ShowBluetoothTurnedOffPrompt() {
       {.body = "BluetoothTurnedOff", .okAction = Guarded([this] { EndDeadLinks(); })});
 }
 
-// The plug-in need not report the links that went down with Bluetooth.
+// The plug-in need not report the links that went down with Bluetooth. One that was made since is left alone.
 void VudozIderConnectionManager::EndDeadLinks() {
-  for (const ConnectionManager* manager : {static_cast<const ConnectionManager*>(this), &Twin()})
-    if (!manager->GetConnectedAddress().empty() || manager->isCurrentlyConnecting) manager->device.OnLinkBroken();
+  for (ConnectionManager* manager : std::array<ConnectionManager*, 2>{this, &Twin()}) {
+    const bool hasLink = !manager->GetConnectedAddress().empty() || manager->isCurrentlyConnecting;
+    if (hasLink && manager->predatesBluetoothOff) manager->device.OnLinkBroken();
+  }
 }

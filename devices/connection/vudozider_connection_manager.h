@@ -22,7 +22,7 @@ class VudozIderConnectionManager final : public ConnectionManager {
   void OnCreate() override;
   void Start() override;
   std::unique_ptr<DeviceConnections> MakeRecord() const override { return std::make_unique<VudozIderConnections>(); }
-  const ConnectionManager& Twin() const override;
+  ConnectionManager& Twin() const override;
   bool TwinNeedsScan() const override { return Twin().AutoConnectEnabled && !Twin().device.IsConnected(); }
 
   void BluetoothTurnedOff();

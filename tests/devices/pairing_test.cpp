@@ -395,6 +395,16 @@ TEST_F(InActivity, WithBothAwayTheHeadbandsPromptComesFirstAndOffersTheWayBack) 
   EXPECT_FALSE(Sees("DevicePrompts/Veil"));
 }
 
+TEST_F(InActivity, TheBluetoothMessageEndsOnlyTheLinksThatWentDownUnreported) {
+  Band().bluetoothTurnedOffCallback.Raise();
+  plugin().DropLink(ConnectionType::Headband);
+  WaitToSee("HeadbandPrompt/Reconnected");
+  ASSERT_TRUE(Sensor().IsConnected());
+  Tap("OkPopup2/button");
+  EXPECT_TRUE(Band().IsConnected());
+  EXPECT_FALSE(Sensor().IsConnected());
+}
+
 TEST_F(InActivity, AQuietRepairShowsNothing) {
   Band().SetReceiveEEG(true);
   Steer(*this, &DeviceControls::quiet, true);
