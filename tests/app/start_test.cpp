@@ -1,0 +1,73 @@
+#include <gmock/gmock.h>
+
+#include "app/command_line.h"
+#include "engine/core/assets.h"
+#include "tests/drive/driver.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+Result<Config> ConfigFrom(std::string_view text) {
+  const TempFolder folder;
+  EXPECT_TRUE(WriteFileAtomically(folder.path() / "config.json", text));
+  return Config::Load(ShippedAssetFolder(), folder.path() / "config.json");
+}
+
+TEST(Configuration, IsLaidOverTheDefaults) {
+  const Result<Config> config = ConfigFrom(R"({"urlType": "ChineseProduction", "urlChina": "https://example.cn/"})");
+  ASSERT_TRUE(config) << config.error();
+  EXPECT_EQ(config->ServerUrl(), "https://example.cn/");
+  EXPECT_EQ(config->archivePassword, DriverOptions::ShippedConfig().archivePassword);
+}
+
+TEST(Configuration, NamesWhatIsWrongInOneLineAndShowsNoValue) {
+  for (const auto& [text, named] : {std::pair{R"({"urltype": "Production"})", "urltype"},
+                                    {R"({"urlType": "Staging"})", "urlType"},
+                                    {R"({"urlType": "Production"})", "urlProduction"},
+                                    {R"({"urlDevelopment": "http://example.com/"})", "urlDevelopment"},
+                                    {R"({"apiKey": "hunter2\n"})", "apiKey"},
+                                    {R"({"accessCode": 1234})", "accessCode"},
+                                    {R"({"cityExploreMode": "yes"})", "cityExploreMode"},
+                                    {R"({"caFile": "/nowhere.pem"})", "caFile"},
+                                    {"[1", "config.json"}}) {
+    const Result<Config> config = ConfigFrom(text);
+    ASSERT_FALSE(config) << text;
+    EXPECT_THAT(config.error(), AllOf(HasSubstr(named), Not(HasSubstr("\n")), Not(HasSubstr("hunter2"))));
+  }
+}
+
+TEST(CommandLine, RefusesUnknownOptionsAndBadValues) {
+  const auto sizeOf = [](std::vector<std::string> words) -> Result<glm::ivec2> {
+    std::vector<char*> pointers;
+    for (std::string& word : words) pointers.push_back(word.data());
+    const auto line = CommandLine::Parse(pointers, "[--size WxH] [--verbose]");
+    return line ? line->Size("--size", {1, 2}) : Failure{line.error()};
+  };
+  EXPECT_EQ(*sizeOf({"--verbose", "--size", "1024x768"}), glm::ivec2(1024, 768));
+  EXPECT_EQ(*sizeOf({"--verbose"}), glm::ivec2(1, 2));
+  for (const std::vector<std::string>& words :
+       {std::vector<std::string>{"--sise"}, {"--size"}, {"--size", "800"}, {"--size", "0x0"}})
+    EXPECT_FALSE(sizeOf(words)) << words.back();
+}
+
+TEST(AppStart, FailsPlainlyOnADataFolderThatIsAFile) {
+  const TempFolder folder;
+  ASSERT_TRUE(WriteFileAtomically(folder.path() / "file", ""));
+  EXPECT_THAT([&] { Driver({.dataFolder = folder.path() / "file"}); },
+              testing::ThrowsMessage<DriveError>(HasSubstr("data folder")));
+}
+
+TEST(AppStart, GivesAProductionServerNoSimulatedDevicesAndWritesItsLogOnQuitting) {
+  DriverOptions options;
+  options.config.urlType = HTTP::UrlType::Production;
+  options.config.urlProduction = "https://127.0.0.1:1/";
+  Driver driver(options);
+  driver.WaitForScene(SCENE::Login);
+  EXPECT_FALSE(driver.app().plugin);
+  EXPECT_FALSE(driver.app().server);
+  driver.Restart();
+  EXPECT_TRUE(FileExists(driver.dataFolder() / "MessageLog/log.txt"));
+}
+
+}  // namespace

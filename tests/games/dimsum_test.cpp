@@ -1,0 +1,82 @@
+#include <gmock/gmock.h>
+
+#include "games/attention/dimsum/dimsum_activity.h"
+#include "tests/drive/game_steps.h"
+
+namespace {
+
+using namespace DimsumEatery;
+using Game = BrainTrainingActivity_DimsumEatery;
+
+TEST(DimsumTally, RemarksRiseWithARunAndOnlyRunsOfTwoCountAsCombos) {
+  Tally tally;
+  std::string remarks;
+  Seconds now = 0;
+  for (const char answer : std::string("+++------+-++"))
+    remarks += (answer == '+' ? tally.AddCorrect(now += 1.333f) : tally.AddWrong(now += 9)) + " ";
+  tally.CloseCombo();
+  EXPECT_EQ(remarks,
+            "Correct Correct1 Correct2 Wrong Wrong1 Wrong2 Wrong3 Wrong4 Wrong4 Correct Wrong Correct Correct1 ");
+  EXPECT_EQ(std::tuple(tally.totalCombo, tally.comboBreaks, tally.highestCombo), std::tuple(5, 2, 3));
+  EXPECT_EQ(tally.SpeedOfProcessing(), 1.33);
+  EXPECT_EQ(Tally().SpeedOfProcessing(), -1);
+}
+
+TEST(DimsumLevel, ThePassMarkIsCutToAWholeScore) {
+  EXPECT_EQ((DimsumEateryLevelRow{.dimsumToClear = 10, .incrementPoints = 10, .passingPercentage = 70}.PassingScore()),
+            70);
+  EXPECT_EQ((DimsumEateryLevelRow{.dimsumToClear = 9, .incrementPoints = 10, .passingPercentage = 55}.PassingScore()),
+            49);
+}
+
+TEST(DimsumGame, EachPlateIsAskedAtTheFrontWithTheLevelsNumberCoveredAndTheRecordTellsTheAnswers) {
+  Driver driver;
+  OpenGame(driver, {LocationID::A2SR, 3});
+  StartGame(driver);
+  const Game& game = driver.Get<Game>();
+  std::optional<Vec2> front;
+  for (int dish = 0; dish < 12; ++dish) {
+    driver.WaitFor("a question", [&] { return game.IsWaitingForAnswer(); });
+    driver.Step(2);
+    const auto& plates = game.PlatesOnScreen();
+    ASSERT_EQ(plates.size(), std::min(6, 12 - dish));
+    EXPECT_EQ(std::ranges::count_if(plates, &DimsumPlate::IsCovered), std::min(2, 12 - dish));
+    if (!front) front = plates.front()->node().rect.position;
+    EXPECT_EQ(plates.front()->node().rect.position, front);
+    PlayUntil(driver, dish == 3 || dish == 5 ? Skill::Wrong : Skill::Perfect, "an answer",
+              [&] { return !game.IsWaitingForAnswer(); });
+  }
+  PlayToResults(driver, Skill::Perfect);
+
+  const Json record = LastUploadedGame(driver);
+  const Json expected{{"gameId", "A2SR"},
+                      {"isPassed", true},
+                      {"gameScore", 200},
+                      {"eegScore", 100},
+                      {"behaviourAttentionScore", 75},
+                      {"behaviourMemoryScore", 83}};
+  for (const auto& [key, value] : expected.items()) EXPECT_EQ(record.value(key, Json()), value) << key;
+  EXPECT_THAT(DumpJson(record),
+              testing::ContainsRegex("Game_Id.*6.*Game_Level.*3.*Speed_Of_Processing.*Total_Sushi_In_Combo[^0-9]*9"
+                                     ".*Average_Combo[^0-9]*4.5.*Continuous_Correct_Recalls[^0-9]*6"
+                                     ".*Num_Of_Wrong_Recalls[^0-9]*2.*Plates_Hidden[^0-9]*2"));
+}
+
+class DimsumPlace : public testing::TestWithParam<LocationID> {};
+
+TEST_P(DimsumPlace, ThePerfectPlayerPassesEveryLevelAndTheWrongOneNone) {
+  Driver driver;
+  for (int level = 1; level <= MAX_LEVEL; ++level) {
+    for (const Skill skill : {Skill::Wrong, Skill::Perfect}) {
+      OpenGame(driver, {GetParam(), level});
+      PlayToResults(driver, skill);
+      EXPECT_EQ(TheGame().levelPlayed, level);
+      EXPECT_EQ(LastUploadedGame(driver)["isPassed"], skill == Skill::Perfect) << "level " << level;
+    }
+  }
+  EXPECT_THAT(driver.problems, testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(All, DimsumPlace, testing::Values(LocationID::A1SR, LocationID::A2SR, LocationID::A3SR));
+
+}  // namespace

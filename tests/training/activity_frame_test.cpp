@@ -1,0 +1,200 @@
+#include <gmock/gmock.h>
+
+#include "devices/managers/qhx_manager.h"
+#include "devices/recording/eeg_recorder.h"
+#include "foundation/kit/kit.h"
+#include "foundation/scenes/scene_loader.h"
+#include "foundation/startup/application_manager.h"
+#include "tests/drive/account_steps.h"
+#include "tests/drive/device_steps.h"
+#include "tests/drive/game_steps.h"
+#include "training/activity/attention_threshold.h"
+#include "training/activity/panels/instructions_manager.h"
+#include "training/activity/pause_behaviours.h"
+#include "training/session/session_manager.h"
+
+namespace {
+
+using State = BrainTrainingActivity::State;
+using standins::DeviceControls;
+
+class Frame : public testing::Test {
+ protected:
+  Frame() {
+    driver.Restart([](DriverOptions& options) { options.config.accessCode = "2468"; });
+    OpenGame(driver, {LocationID::A1SR, 2});
+  }
+
+  static State Now() { return TheGame().CurrentState(); }
+  size_t RecordsOnServer() const { return driver.server().HoldingsOf(TestAccount().email)->tasks.size(); }
+  void AwaitHeadband() {
+    driver.WaitFor("the headband", [&] { return !IsHeadbandMissing() && QHX_Manager::instance->IsValid(); });
+  }
+
+  Driver driver;
+};
+
+TEST_F(Frame, APassedGameIsRecordedMovesTheSessionOnAndUnlocksTheNextLevel) {
+  SessionManager& session = *SessionManager::instance;
+  const int taskIndex = session.GetCurrentTaskIndex();
+  PlayToResults(driver, Skill::Perfect);
+  EXPECT_EQ(session.GetHighestLevel(Category::Working_Memory), 3);
+
+  driver.Tap("Game_PlayAgain");
+  EXPECT_EQ(TheGame().gameScore, 0);
+  PlayToResults(driver, Skill::Wrong);
+  EXPECT_EQ(RecordsOnServer(), 2);
+  EXPECT_EQ(session.GetCurrentTaskIndex(), taskIndex + 1);
+  driver.Tap("Game_RideOn");
+  driver.WaitForScene(SCENE::TamselLand);
+}
+
+TEST_F(Frame, APauseHoldsTheBannerTheTimeAndTheScoreAndEachWayOutOfItWorks) {
+  StartGame(driver);
+  driver.RunFor(1);
+  driver.Tap("Pause");
+  const Seconds played = TheGame().TimePlayed();
+  driver.RunFor(20);
+  EXPECT_EQ(TheGame().TimePlayed(), played);
+  EXPECT_TRUE(driver.SeesText("Instructions_A"));
+  driver.Tap("Game_Resume");
+  PlayUntil(driver, Skill::Perfect, "a score", [] { return TheGame().gameScore > 0; });
+
+  driver.Tap("Pause");
+  driver.Tap("Game_Menu");
+  EXPECT_FALSE(EEGRecorder::instance->IsRecording());
+  StartGame(driver);
+  driver.Tap("Pause");
+  const Handle<BrainTrainingActivity> before = TheGame();
+  driver.Tap("Game_Restart");
+  driver.WaitForScene(SCENE::A1SR_Breakfast);
+  EXPECT_FALSE(before);
+  PlayToResults(driver, Skill::Perfect);
+  EXPECT_EQ(LastUploadedGame(driver)["behaviourGameScore"], 100);
+  EXPECT_EQ(RecordsOnServer(), 1);
+}
+
+TEST_F(Frame, ALinkLostInAnyStatePausesPlayAndTheGameStillComesToItsEnd) {
+  for (const ConnectionType device : {ConnectionType::Headband, ConnectionType::Sensor}) {
+    for (const State state : {State::Menu, State::Start, State::Countdown, State::Play, State::Pause, State::End}) {
+      SCOPED_TRACE(fmt::format("device {} in {}", static_cast<int>(device), StateName(state)));
+      OpenGame(driver, {LocationID::A1SR});
+      if (state >= State::Start) driver.Tap("Game_Start");
+      if (state >= State::Countdown) driver.Tap("Countdown");
+      if (state >= State::Play) StartGame(driver);
+      if (state == State::Pause) driver.Tap("Pause");
+      if (state == State::End) PlayUntil(driver, Skill::Perfect, "its end", [] { return Now() == State::End; });
+      driver.plugin().DropLink(device);
+      driver.RunFor(20);
+      driver.DismissPopups();
+      if (state != State::End) {
+        StartGame(driver);
+        driver.Step();
+        ASSERT_EQ(Now(), State::Pause);
+        driver.Tap("Game_Resume");
+      }
+      PlayToResults(driver, Skill::Perfect);
+      EXPECT_TRUE(TheGame().IsPassed());
+    }
+  }
+}
+
+TEST_F(Frame, ResumingWithoutTheHeadbandKeepsThePauseMenu) {
+  StartGame(driver);
+  Steer(driver, &DeviceControls::headbandsInReach, false);
+  driver.plugin().DropLink(ConnectionType::Headband);
+  driver.RunFor(1);
+  TheGame().inActivityMenu.Resume();
+  EXPECT_EQ(Now(), State::Pause);
+  EXPECT_TRUE(driver.Sees("PauseMenu"));
+}
+
+TEST_F(Frame, ABadSignalPausesAfterThreeSecondsUntilAllFourElectrodesAreGood) {
+  StartGame(driver);
+  AwaitHeadband();
+  Steer(driver, &DeviceControls::contact, std::array{true, false, false, false});
+  driver.WaitFor("a bad signal", [] { return !QHX_Manager::instance->IsValid(); });
+  driver.RunFor(2.9);
+  EXPECT_EQ(Now(), State::Play);
+  driver.RunFor(0.2);
+  EXPECT_EQ(Now(), State::Pause);
+  Steer(driver, &DeviceControls::contact, std::array{true, true, true, false});
+  driver.RunFor(3);
+  EXPECT_FALSE(driver.Sees("AdjustHeadband/OK"));
+  Steer(driver, &DeviceControls::contact, std::array{true, true, true, true});
+  driver.Tap("AdjustHeadband/OK");
+  EXPECT_EQ(Now(), State::Play);
+}
+
+TEST_F(Frame, TheDebugToolsPlayAnyPlaceAndLevelWithoutARecord) {
+  driver.RunFor(1);
+  for (int tap = 0; tap < 5; ++tap) driver.Tap("Emblem");
+  driver.Fill("AccessCode_Hint", "2468");
+  driver.PressKey(Key::Enter);
+  driver.Tap("NextPage");
+  driver.Tap("DebugTools/A2SR");
+  driver.WaitForScene(SCENE::A2SR_FruitStall);
+  driver.Tap("Debug");
+  driver.Tap("DebugLevel");
+  driver.Tap("DebugTools/Close");
+  PlayToResults(driver, Skill::Perfect);
+  EXPECT_EQ(TheGame().levelPlayed, 5);
+  EXPECT_NEAR(TheGame().gameplayAttentionThreshold, 0.29282, 1e-5);
+  EXPECT_EQ(RecordsOnServer(), 0);
+  driver.Tap("Results/Game_BackToCentre");
+  driver.WaitForScene(SCENE::TamselCenter);
+}
+
+TEST_F(Frame, PiecesFollowThePauseAndAnIdlePlayerIsNoticedOnce) {
+  Node& piece = kit::Tile(TheGame().gameScreen, "Piece", {}).node();
+  const auto& group = piece.Add<OpacityGroup>();
+  piece.Add<DisableCanvasGroupOnPause>();
+  piece.Add<DisableBoxCollider2DOnPause>();
+  piece.Add<DisableSpriteRendererOnPause>();
+  const auto shown = [&] {
+    return (group.alpha == 1) + piece.Get<Control>()->IsEnabled() + piece.Get<Image>()->IsEnabled();
+  };
+  int idle = 0;
+  auto& watch = piece.Add<IdleHandler>(10);
+  watch.idleAction.Add(driver, [&] { ++idle; });
+  StartGame(driver);
+  watch.BeginCount();
+  driver.RunFor(9);
+  EXPECT_EQ(shown(), 3);
+  TheGame().inActivityMenu.Pause();
+  driver.RunFor(9);
+  EXPECT_EQ(shown() + idle, 0);
+  TheGame().inActivityMenu.Resume();
+  driver.RunFor(25);
+  EXPECT_EQ(idle, 1);
+}
+
+TEST_F(Frame, InstructionsCanPageThemselves) {
+  driver.Tap("StartMenu/Game_HowToPlay");
+  auto& instructions = driver.Get<InstructionsManager>();
+  std::string heard;
+  instructions.lastPageAction.Add(driver, [&] { heard += "last "; });
+  instructions.lastPageActionRevert.Add(driver, [&] { heard += fmt::format("{} ", instructions.Page()); });
+  instructions.SetAutoScroll(true);
+  driver.RunFor(9.2);
+  EXPECT_EQ(heard, "1 last 0 ");
+}
+
+TEST(Demo, PlaysLevelTwoWithNoAccountNoServerAndNoDevices) {
+  Driver driver;
+  EnterDemo(driver);
+  driver.app().server.reset();
+  ApplicationManager::instance->useVudozIder = ApplicationManager::instance->controlBikeViaSensor = false;
+  SessionManager::instance->StartNewSession();
+  SceneLoader::instance->LoadScene(SCENE::A3SR_Bakery, SCENE::CurrentScene, true);
+  driver.WaitForScene(SCENE::A3SR_Bakery);
+  PlayToResults(driver, Skill::Perfect);
+  EXPECT_EQ(TheGame().levelPlayed, 2);
+  EXPECT_TRUE(driver.SeesText("Results_Passed"));
+  EXPECT_THAT(driver.problems, testing::IsEmpty());
+  driver.Tap("Game_Menu");
+  driver.Tap("ExitModule");
+  driver.WaitForScene(SCENE::Login);
+}
+
+}  // namespace
