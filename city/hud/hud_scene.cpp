@@ -84,7 +84,7 @@ Node& AddHeartAlert(Node& layer, DirectionControllerUI& controller) {
 }
 
 Button& AddReturnButton(Node& parent) {
-  Button& button = kit::SecondaryButton(parent, "Ride_ReturnToCentre", {.icon = "home"});
+  Button& button = kit::SecondaryButton(parent, "Game_BackToCentre", {.icon = "home"});
   auto& leave = button.node().Add<LoadSceneButton>(SCENE::TamselCenter);
   leave.hasConfirmationShield = true;
   leave.confirmationMessage = "Ride_LeaveQuestion";
@@ -117,9 +117,10 @@ HUDMenu& AddHud(Node& root, CityNavigationManager& city) {
   kit::Title(card, "Ride_Paused");
   kit::Body(card, "Ride_PausedHint", {.color = theme::SECOND_TEXT});
   Button& resume = kit::PrimaryButton(card, "Ride_Resume", {.icon = "play_arrow"});
-  const auto adjust = kit::Dialog(menus, "AdjustHeadband", {.width = 680, .rect = {.minSize = {0, 580}}});
+  const auto adjust = kit::Dialog(menus, "AdjustHeadband", {.width = 760, .rect = {.minSize = {0, 580}}});
+  kit::Title(adjust.card, "Game_AdjustTitle");
+  kit::Body(adjust.card, "Game_AdjustHint");
   kit::Picture(adjust.card, "devices/adjust_band", Rect::Sized(384, 216));
-  kit::Heading(adjust.card, "Ride_AdjustBand");
   AddHeadbandLights(adjust.card);
   Button& adjusted = kit::PrimaryButton(adjust.card, "OK");
   AddDevicePrompts(hud, [hub = app.isDemo ? SCENE::DemoCenter : SCENE::TamselCenter] {

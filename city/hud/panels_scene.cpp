@@ -91,7 +91,7 @@ Node& AddSessionFinishedPrompt(Node& layer) {
   const auto [root, card] = kit::Dialog(layer, "SessionFinished");
   kit::Picture(card, "training/trophy", Rect::Sized(180, 180));
   kit::Heading(card, "Ride_SessionFinished");
-  kit::PrimaryButton(card, "Ride_ReturnToCentre", {.icon = "home"}).node().Add<LoadSceneButton>(SCENE::TamselCenter);
+  kit::PrimaryButton(card, "Game_BackToCentre", {.icon = "home"}).node().Add<LoadSceneButton>(SCENE::TamselCenter);
   return root;
 }
 
@@ -111,7 +111,7 @@ Node& AddDemoDestinations(Node& layer) {
 }
 
 Button& AddExitDemoButton(Node& parent) {
-  Button& exit = kit::SecondaryButton(parent, "Ride_ExitDemo", {.icon = "exit_to_app"});
-  exit.node().Add<LoadSceneButton>(SCENE::DemoCenter);
+  Button& exit = kit::SecondaryButton(parent, "Game_ExitDemo", {.icon = "exit_to_app"});
+  exit.node().Add<LoadSceneButton>(SCENE::Login);
   return exit;
 }

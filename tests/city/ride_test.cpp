@@ -5,15 +5,18 @@
 #include "city/bicycle/bicycle_animator.h"
 #include "city/bicycle/bicycle_camera.h"
 #include "city/hud/cyclist_status_ui.h"
+#include "city/hud/direction_controller_ui.h"
 #include "city/hud/hud_menu.h"
 #include "city/maps/expanded_map.h"
 #include "city/maps/minimap.h"
 #include "city/ride/city_navigation_manager.h"
 #include "city/ride/interactable_location.h"
 #include "city/ride/physical_training_activity.h"
+#include "city/traffic/object_distance_behavior.h"
 #include "city/traffic/traffic_scene.h"
 #include "data/accounts/account_manager.h"
 #include "devices/managers/mgs_manager.h"
+#include "engine/spatial/mesh_renderer.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
 #include "foundation/pool/object_pool_handler.h"
@@ -24,6 +27,7 @@
 #include "tests/drive/device_steps.h"
 #include "tests/drive/hub_steps.h"
 #include "tests/drive/ride_steps.h"
+#include "tests/drive/session_steps.h"
 #include "tests/support/sample_records.h"
 #include "training/session/session_manager.h"
 
@@ -433,6 +437,59 @@ TEST_F(RideTest, AnExplorerRidesWithoutAnAccountAndChoosesTheWay) {
   EXPECT_FALSE(driver.Sees("DirectionMenu"));
 }
 
+TEST_F(RideTest, ThePoolsStopGrowingOnARoundThatIsRiddenAgainAndAgain) {
+  driver.Restart([](DriverOptions& options) { options.config.cityExploreMode = true; });
+  driver.WaitForScene(SCENE::PrototypeSmallCityExplorer);
+  scene().Find("Traffic")->SetActive(false);
+  Bicycle& bicycle = TheBicycle();
+  city().directionControllerUI->SetEnabled(false);
+  bicycle.TargetSpeedPercentage = 3;
+  int laps = 0;
+  bicycle.OnEnterNewPath.Add(driver, [&, start = bicycle.curPath] { laps += bicycle.curPath == start; });
+  const auto pooledAfterLap = [&](int lap) {
+    const auto keepLeft = [&] {
+      if (!bicycle.nextPath) city().directionControllerUI->SelectDirection(bicycle.curPath->Connector.GetPath(1) ? 1 : 0);
+      return laps == lap;
+    };
+    driver.WaitFor("the lap to end", keepLeft, 200);
+    return scene().GetAllInChildren<ObjectPoolElement>().size();
+  };
+  const size_t pooled = pooledAfterLap(2);
+  EXPECT_GT(pooled, 0u);
+  EXPECT_EQ(pooledAfterLap(5), pooled);
+}
+
+TEST_F(RideTest, TheExpectedTimeCanBeAskedForAnyPlace) {
+  Open({.from = D1SS, .to = A2SR});
+  const RoadNetwork network = *RoadNetwork::Derive(*CityPlan::Load(), Lane::Left);
+  std::string logged;
+  driver.engine().e_OnLog.Add(driver, [&](Log::Level, std::string_view line) { logged = line; });
+  for (auto [asked, reached] : {std::pair{F3WW, F3WW}, {NONE, TAMSELCENTER}}) {
+    ride().CalculateExpectedTimeTaken(asked);
+    ASSERT_THAT(logged, testing::StartsWith(std::string(LocationName(asked))));
+    EXPECT_NEAR(std::stoi(logged.substr(5)), network.Route(network.arrivals.at(D1SS), reached)->size() / 0.6 + 59.5, 0.6);
+  }
+  driver.engine().e_OnLog.Remove(driver);
+}
+
+TEST_F(RideTest, TheDistanceCheckHidesWhatIsFarFromTheBicycle) {
+  Open({});
+  Transform& stall = AddMesh(scene(), "Stall", {}, Position() + axis::RIGHT * 60.f);
+  stall.node().Add<ObjectDistanceBehavior>(50).StartCheck(TheBicycle());
+  driver.Step(2);
+  EXPECT_FALSE(stall.node().Get<MeshRenderer>()->IsEnabled());
+  stall.SetPosition(Position() + axis::RIGHT * 40.f);
+  driver.RunFor(2.6);
+  EXPECT_TRUE(stall.node().Get<MeshRenderer>()->IsEnabled());
+}
+
+TEST_F(RideTest, ASessionRunsByTapsFromSignUpThroughTwoDestinations) {
+  std::vector<std::string> report;
+  RunSession(driver, {.tasks = 2, .report = [&](const std::string& line) { report.push_back(line); }});
+  EXPECT_EQ(session().GetCurrentTaskIndex(), 2);
+  EXPECT_EQ(session().GetPhysicalTrainingSessionsToday().size(), 2u) << testing::PrintToString(report);
+}
+
 class SeededRides : public testing::TestWithParam<int> {};
 
 TEST_P(SeededRides, TheBicycleArrivesAndTheTrafficStaysOrderly) {
@@ -446,7 +503,6 @@ TEST_P(SeededRides, TheBicycleArrivesAndTheTrafficStaysOrderly) {
   Node& scene = TheBicycle().node().scene().root();
   const CityPlan plan = *CityPlan::Load();
   TrafficWatch traffic(scene, plan);
-  const size_t pooledAtFirst = scene.GetAllInChildren<ObjectPoolElement>().size();
   double held = 0, longestHeld = 0;
   driver.e_OnFrame.Add(driver, [&] {
     // The rider rests now and then, wherever that happens to be.
@@ -461,8 +517,6 @@ TEST_P(SeededRides, TheBicycleArrivesAndTheTrafficStaysOrderly) {
 
   EXPECT_LT(longestHeld, 10);
   traffic.ExpectOrderly();
-  // The busiest corners may add a few people to the pools, however long the ride.
-  EXPECT_LE(scene.GetAllInChildren<ObjectPoolElement>().size(), pooledAtFirst + 20);
   EXPECT_THAT(driver.problems, testing::IsEmpty());
 }
 

@@ -3,6 +3,7 @@
 #include "city/bicycle/bicycle_animator.h"
 #include "city/maps/minimap.h"
 #include "city/traffic/traffic_car.h"
+#include "tests/drive/device_steps.h"
 #include "tests/drive/registry.h"
 #include "tests/drive/ride_steps.h"
 
@@ -62,7 +63,7 @@ const TourStop RIGHT_LANE("ride-right-lane", [](Driver& driver) {
   driver.RunFor(20);
   WaitForCarAhead(driver);
   driver.Shot("riding");
-  driver.plugin().Steer([](DeviceControls& controls) { controls.heartRate = 150; });
+  Steer(driver, &DeviceControls::heartRate, 150);
   driver.WaitToSee("HeartAlert", 90);
   driver.SettledShot("heart-alert");
   driver.Tap("HeartAlert/OK");
@@ -101,11 +102,11 @@ const TourStop EXPLORER("ride-explorer", [](Driver& driver) {
   driver.SettledShot("map");
 });
 
-// Right across the city, through all three districts.
+// At twice the usual pace, out of the old town and into the harbour.
 const BenchScene BENCH("ride", [](Driver& driver) {
   OpenCity(driver, {.from = LocationID::B1SL, .to = LocationID::C2BE});
   SetOff(driver);
-  driver.plugin().Steer([](DeviceControls& controls) { controls.cadence = 150; });
+  Steer(driver, &DeviceControls::cadence, 150.f);
   driver.Measure([&] { driver.RunFor(45); });
 });
 
