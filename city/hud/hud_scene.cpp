@@ -28,9 +28,9 @@ struct FigureCard {
 };
 
 FigureCard AddFigureCard(Node& parent, const char* picture, const char* captionKey, float textWidth) {
-  Node& card = kit::Row(parent, {.gap = 10, .padding = {14, 4}}, Rect::Sized(0, FIGURE_HEIGHT));
+  Node& card = kit::Row(parent, {.gap = 8, .padding = {12, 4}}, Rect::Sized(0, FIGURE_HEIGHT));
   card.Add<Image>(PanelStyle{.color = theme::CARD, .radius = theme::CARD_RADIUS - 4});
-  if (picture) kit::Picture(card, picture, Rect::Sized(46, 46));
+  if (picture) kit::Picture(card, picture, Rect::Sized(38, 38));
   Node& column = kit::Column(card, {.align = anchor::LEFT}, Rect::Sized(textWidth, 0));
   kit::Caption(column, captionKey,
                {.size = 20, .align = anchor::LEFT, .rect = Rect::Sized(textWidth, 28), .oneLine = true});
@@ -44,14 +44,14 @@ Label& AddFigure(Node& row, const char* name) {
 }
 
 CyclistStatusUI& AddStatus(Node& layer) {
-  Node& row = kit::Row(layer, {.gap = 12}, Rect::At(anchor::TOP_RIGHT, {-theme::MARGIN, -TOP_MARGIN}));
+  Node& row = kit::Row(layer, {.gap = 10}, Rect::At(anchor::TOP_RIGHT, {-theme::MARGIN, -TOP_MARGIN}));
   row.name = "Status";
   const bool explores = ApplicationManager::instance->CityExploreMode;
   const FigureCard distance =
       AddFigureCard(row, "city/flag", explores ? "Ride_DistanceCovered" : "Ride_DistanceLeft", 112);
-  const FigureCard cadence = AddFigureCard(row, "city/pedals", "Ride_Cadence", 116);
-  const FigureCard heart = AddFigureCard(row, "training/heart", "Ride_HeartRate", 116);
-  const FigureCard attention = AddFigureCard(row, nullptr, "Ride_Attention", 110);
+  const FigureCard cadence = AddFigureCard(row, "city/pedals", "Ride_Cadence", 126);
+  const FigureCard heart = AddFigureCard(row, "training/heart", "Ride_HeartRate", 126);
+  const FigureCard attention = AddFigureCard(row, nullptr, "Ride_Attention", 142);
   Label& metres = AddFigure(distance.figure, "Distance");
   return row.Add<CyclistStatusUI>(CyclistStatusUI::Widgets{
       .attentionBarReader = AddAttentionStrip(attention.card),
@@ -120,9 +120,10 @@ HUDMenu& AddHud(Node& root, CityNavigationManager& city) {
   const auto adjust = kit::Dialog(menus, "AdjustHeadband", {.width = 760, .rect = {.minSize = {0, 580}}});
   kit::Title(adjust.card, "Game_AdjustTitle");
   kit::Body(adjust.card, "Game_AdjustHint");
-  kit::Picture(adjust.card, "devices/adjust_band", Rect::Sized(384, 216));
+  kit::Picture(adjust.card, "devices/adjust_band", Rect::Sized(320, 180));
   AddHeadbandLights(adjust.card);
-  Button& adjusted = kit::PrimaryButton(adjust.card, "OK");
+  Node& answers = kit::Row(adjust.card);
+  Button& adjusted = kit::PrimaryButton(answers, "OK", {.rect = {.minSize = {240, 0}}});
   AddDevicePrompts(hud, [hub = app.isDemo ? SCENE::DemoCenter : SCENE::TamselCenter] {
     SceneLoader::instance->LoadScene(hub, SCENE::CurrentScene, true);
   });
@@ -133,9 +134,9 @@ HUDMenu& AddHud(Node& root, CityNavigationManager& city) {
       .destinationUI = destination,
       .startCyclingPedal = start,
       .minimapObj = *city.minimap->node().Get<OpacityGroup>(),
-      .exitDemoButton = {&AddExitDemoButton(card).node()},
+      .exitDemoButton = {&AddExitDemoButton(card).node(), &AddExitDemoButton(answers).node()},
       .skipCyclingButton = skip.node(),
-      .returnToTamselCenterButton = {&AddReturnButton(card).node()},
+      .returnToTamselCenterButton = {&AddReturnButton(card).node(), &AddReturnButton(answers).node()},
       .adjustVudozIderPopup = adjust.root,
       .adjustVudozIder_OKBtn = adjusted.node(),
   });

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr size_t CAR_COUNT = 36;
+constexpr size_t CAR_COUNT = 48;
 constexpr float BODY_RANGE = 190, WHEEL_RANGE = 110, SHADOW_RANGE = 70;
 // The hull is this much narrower than the model with its mirrors.
 constexpr float MIRRORS = 0.2f;

@@ -448,7 +448,8 @@ TEST_F(RideTest, ThePoolsStopGrowingOnARoundThatIsRiddenAgainAndAgain) {
   bicycle.OnEnterNewPath.Add(driver, [&, start = bicycle.curPath] { laps += bicycle.curPath == start; });
   const auto pooledAfterLap = [&](int lap) {
     const auto keepLeft = [&] {
-      if (!bicycle.nextPath) city().directionControllerUI->SelectDirection(bicycle.curPath->Connector.GetPath(1) ? 1 : 0);
+      if (!bicycle.nextPath)
+        city().directionControllerUI->SelectDirection(bicycle.curPath->Connector.GetPath(1) ? 1 : 0);
       return laps == lap;
     };
     driver.WaitFor("the lap to end", keepLeft, 200);
@@ -467,7 +468,8 @@ TEST_F(RideTest, TheExpectedTimeCanBeAskedForAnyPlace) {
   for (auto [asked, reached] : {std::pair{F3WW, F3WW}, {NONE, TAMSELCENTER}}) {
     ride().CalculateExpectedTimeTaken(asked);
     ASSERT_THAT(logged, testing::StartsWith(std::string(LocationName(asked))));
-    EXPECT_NEAR(std::stoi(logged.substr(5)), network.Route(network.arrivals.at(D1SS), reached)->size() / 0.6 + 59.5, 0.6);
+    EXPECT_NEAR(std::stoi(logged.substr(5)), network.Route(network.arrivals.at(D1SS), reached)->size() / 0.6 + 59.5,
+                0.6);
   }
   driver.engine().e_OnLog.Remove(driver);
 }

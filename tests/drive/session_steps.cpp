@@ -16,10 +16,16 @@ constexpr double TIME_TO_SIGN_IN = 180;
 // A data folder that has been used before signs its user in by itself.
 void ReachHub(Driver& driver, const std::optional<TestAccount>& account) {
   const auto isInHub = [] { return SceneLoader::instance->CurrentActiveScene == SCENE::TamselCenter; };
-  const auto seesForm = [&] { return driver.Sees("LoginForm/SignIn") && Driver::CanTap(*driver.Find("LoginForm/SignIn")); };
-  driver.WaitFor("the sign-in form or the hub", [&] {
- driver.DismissPopups();
- return isInHub() || seesForm(); }, TIME_TO_SIGN_IN);
+  const auto seesForm = [&] {
+    return driver.Sees("LoginForm/SignIn") && Driver::CanTap(*driver.Find("LoginForm/SignIn"));
+  };
+  driver.WaitFor(
+      "the sign-in form or the hub",
+      [&] {
+        driver.DismissPopups();
+        return isInHub() || seesForm();
+      },
+      TIME_TO_SIGN_IN);
   if (isInHub()) {
     const std::string& email = AccountManager::instance->GetUserProfile()->GetEmail();
     if (account && account->email != email) throw DriveError("This data folder is signed in as {}.", email);
@@ -79,7 +85,8 @@ void RunSession(Driver& driver, const SessionSetup& setup) {
       PlayToResults(driver, Skill::Perfect);
       made += 2;
       setup.report(fmt::format("{}. {}, {} level {} with a score of {}", task, ride,
-                               TheGame().IsPassed() ? "passed" : "did not pass", TheGame().levelPlayed, TheGame().gameScore));
+                               TheGame().IsPassed() ? "passed" : "did not pass", TheGame().levelPlayed,
+                               TheGame().gameScore));
       if (task < setup.tasks) driver.Tap("Game_RideOn");
     }
     if (task < setup.tasks) driver.WaitForScene(SCENE::TamselLand);
@@ -88,6 +95,7 @@ void RunSession(Driver& driver, const SessionSetup& setup) {
   driver.WaitFor("the uploads", [&] { return !session.moduleData->HasPendingUploads(); });
   if (!driver.problems.empty()) throw DriveError("{}", driver.problems.front());
   if (heldBefore && RecordsOnServer(driver) != *heldBefore + made)
-    throw DriveError("{} records were made, and the server has gained {}.", made, *RecordsOnServer(driver) - *heldBefore);
+    throw DriveError("{} records were made, and the server has gained {}.", made,
+                     *RecordsOnServer(driver) - *heldBefore);
   setup.report(fmt::format("{} records uploaded", made));
 }

@@ -11,6 +11,8 @@ namespace {
 
 using standins::DeviceControls;
 
+constexpr double LONGEST_WAIT_FOR_A_CAR = 80;
+
 void WaitForTurn(Driver& driver) {
   const BicycleAnimator& rider = driver.Get<BicycleAnimator>();
   driver.WaitFor("a turn", [&] { return std::abs(rider.animator->parameters.RotationDifference) > 0.15f; }, 120);
@@ -22,9 +24,9 @@ void WaitForCarAhead(Driver& driver) {
   const std::vector<TrafficCar*> cars = rider.node().scene().root().GetAllInChildren<TrafficCar>();
   const auto isNearAhead = [&](const TrafficCar* car) {
     const Vec3 place = rider.PointToLocal(car->Nose());
-    return place.z > 5 && place.z < 9 && std::abs(place.x) < 8;
+    return place.z > 6 && place.z < 12 && std::abs(place.x) < 8;
   };
-  driver.RunUntil([&] { return std::ranges::any_of(cars, isNearAhead); }, 60);
+  driver.RunUntil([&] { return std::ranges::any_of(cars, isNearAhead); }, LONGEST_WAIT_FOR_A_CAR);
 }
 
 const TourStop RIDE("ride", [](Driver& driver) {
