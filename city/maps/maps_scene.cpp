@@ -35,9 +35,8 @@ Node& AddRiderMarker(Node& parent, float size) {
 }
 
 Button& AddCornerButton(Node& parent, const char* name, const char* icon, float y, const char* sound = "") {
-  return kit::IconButton(
-      parent, name, icon,
-      {.rect = Rect::At(anchor::LEFT, {0, y}, Vec2(theme::TOUCH_SIZE)), .color = theme::CARD, .sound = sound});
+  const Rect rect = Rect::At(anchor::LEFT, {0, y}, Vec2(theme::TOUCH_SIZE));
+  return kit::IconButton(parent, name, icon, {.rect = rect, .sound = sound});
 }
 
 void WireZoom(Button& button, Minimap& minimap, bool Minimap::* pressed, AudioSource& sound) {

@@ -14,7 +14,7 @@ namespace {
 
 // Map units a second.
 constexpr float ZOOM_SPEED = 2;
-constexpr Seconds DISABLED_PROMPT_TIME = 5;
+constexpr Seconds FAREWELL_TOAST_TIME = 5;
 
 }  // namespace
 
@@ -100,6 +100,6 @@ void Minimap::DisableMinimap() {
   ui.zoominBtn.interactable = ui.zoomoutBtn.interactable = false;
   ui.minimapUI.SetActive(false);
   CityNavigationManager::instance->hudMenu->HideDestination();
-  ui.minimapDisablePrompt.Show(DISABLED_PROMPT_TIME);
+  ui.minimapDisablePrompt.Show(FAREWELL_TOAST_TIME);
   MinimapDisabled = true;
 }
