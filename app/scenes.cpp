@@ -4,6 +4,7 @@
 #include "data/screens/login/login_scene.h"
 #include "foundation/kit/kit.h"
 #include "games/attention/dimsum/dimsum_scene.h"
+#include "games/shopping/shopping_list/shopping_list_scene.h"
 #include "training/hub/hub_scene.h"
 #include "training/session/category.h"
 #include "training/session/session_manager.h"
@@ -34,6 +35,7 @@ SceneTable MakeSceneTable(const Config& config) {
     }
   };
   addGame(Category::Working_Memory, BuildDimsumScene);
+  addGame(Category::Delayed_Memory, BuildShoppingListScene);
 
   return table;
 }
