@@ -16,6 +16,7 @@ using enum MoneyManagement_QuestionsMode;
 constexpr int DRAWS = 300;
 
 TEST(ShoppingListLevels, RiseFromTwoGoodsAndOneQuestionToTenAndFour) {
+  TestEngine test;
   const auto levels = LoadLevelTable("shopping_list", 1, ReadLevelRow);
   ASSERT_TRUE(levels) << levels.error();
   EXPECT_EQ(levels->At(1).shoppinglistAmount, 2);
@@ -108,8 +109,11 @@ TEST(MoneyDraw, HasANoteStaysWithinItsTargetAndHidesNoCoin) {
 }
 
 TEST(MoneyQuestions, OfferFourDifferentAnswersOfWhichOneIsRightToTheCent) {
-  const MoneyAmounts sevenAndCoins{
-      .ten_centavoAmount = 1, .fifty_centavoAmount = 1, .one_coinAmount = 2, .two_NotesAmount = 1, .five_NotesAmount = 1};
+  const MoneyAmounts sevenAndCoins{.ten_centavoAmount = 1,
+                                   .fifty_centavoAmount = 1,
+                                   .one_coinAmount = 2,
+                                   .two_NotesAmount = 1,
+                                   .five_NotesAmount = 1};
   const MoneyAmounts even{.one_coinAmount = 2, .two_NotesAmount = 1}, noCoins{.two_NotesAmount = 2};
   struct Case {
     MoneyManagement_QuestionsMode mode;
@@ -118,13 +122,19 @@ TEST(MoneyQuestions, OfferFourDifferentAnswersOfWhichOneIsRightToTheCent) {
     std::set<std::string> wrong;
   };
   const Case cases[] = {
-      {ADDITION, {sevenAndCoins}, "SelectCorrectAmount_ins", "$ 9.60",
+      {ADDITION,
+       {sevenAndCoins},
+       "SelectCorrectAmount_ins",
+       "$ 9.60",
        {"$ 9.70", "$ 9.80", "$ 9.90", "$ 10.00", "$ 10.10", "$ 10.20", "$ 10.30", "$ 10.40", "$ 10.50"}},
       {SUBTRACTION, {sevenAndCoins}, "SelectCorrectNotes_ins", "$ 4.40"},
       {SUBTRACTION, {even}, "SelectCorrectCoins_ins", "$ 0.00"},
       {TOTAL_AMOUNT, {sevenAndCoins, true}, "CountNotesQuestion", "2", {"1", "3", "4", "5", "6"}},
       {TOTAL_AMOUNT, {noCoins}, "CountCoinsQuestion", "0"},
-      {FIND_THE_DIFFERENCE, {.extraPiece = 20}, "SelectCorrectCoinOrNote", "20 Cents",
+      {FIND_THE_DIFFERENCE,
+       {.extraPiece = 20},
+       "SelectCorrectCoinOrNote",
+       "20 Cents",
        {"10 Cents", "50 Cents", "1 Dollar", "2 Dollars", "5 Dollars"}},
       {FIND_THE_DIFFERENCE, {.extraPiece = 100}, "SelectCorrectCoinOrNote", "1 Dollar"},
   };
@@ -143,6 +153,16 @@ TEST(MoneyQuestions, OfferFourDifferentAnswersOfWhichOneIsRightToTheCent) {
     EXPECT_EQ(placesOfRight, (std::set<ptrdiff_t>{0, 1, 2, 3})) << c.right;
     if (!c.wrong.empty()) EXPECT_EQ(wrong, c.wrong);
   }
+}
+
+TEST(MoneyQuestions, EveryAnswerHasItsUnitInThePlayersLanguage) {
+  TestEngine test;
+  TextTableSet units{.name = "units", .classification = MessageText::Game};
+  units.csvList = {{"EN", "Key,Text\nDollar,unit\nDollars,unit\nCents,unit"}};
+  test.root.Add<TextManager>(TextListObject{{{units}}});
+  Random random(4);
+  for (const std::string& answer : MakeQuestion(FIND_THE_DIFFERENCE, {.extraPiece = 50}, random).answers)
+    EXPECT_TRUE(answer.ends_with(" unit")) << answer;
 }
 
 }  // namespace

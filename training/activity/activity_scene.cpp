@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr float REMARK_TEXT_SIZE = 43;
 constexpr float REMARK_RISE = 110;
 constexpr Seconds REMARK_DURATION = 1.7f;
 constexpr int REMARKS_POOLED = 3;
@@ -19,7 +18,7 @@ constexpr int REMARKS_POOLED = 3;
 Node& BuildRemark(Node& holder) {
   Node& remark = holder.AddChild("Remark");
   Node& text = kit::Panel(remark, {.color = theme::CARD, .radius = 36, .shadow = 14}, {}).node();
-  auto& label = text.Add<Label>("", LabelStyle{.size = REMARK_TEXT_SIZE, .weight = Font::Weight::Bold, .wraps = false});
+  auto& label = text.Add<Label>("", LabelStyle{.weight = Font::Weight::Bold, .wraps = false});
   TweenSettings fade = TweenSettings::Fade(REMARK_DURATION);
   fade.onHideEaseType = TweenEase::InQuint;
   auto& rise = remark.Add<TweenController>(TweenSettings::Slide({0, REMARK_RISE}, {}, REMARK_DURATION));

@@ -19,7 +19,9 @@ namespace {
 constexpr int DEMO_LEVEL = 2, DEBUG_LEVEL = 6;
 constexpr float ATTENTION_BAR_HEIGHT = 70;
 constexpr Seconds COUNTDOWN = 3, END_WAIT = 1.5f;
-constexpr Vec2 REMARK_PADDING{64, 24};
+// A lone plus or minus would be lost at the size of words.
+constexpr float REMARK_TEXT_SIZE = 43, REMARK_SIGN_SIZE = 86;
+constexpr Vec2 REMARK_PADDING{64, 24}, REMARK_SIGN_BOX{96, 96};
 
 CsvRows ReadRows(const std::string& table, int headerLines) {
   const Result<std::string> text = table.empty() ? Fail("") : ReadTextAsset("levels/" + table + ".csv");
@@ -235,7 +237,9 @@ void BrainTrainingActivity::ShowFloatingRemark(const std::string& text, Vec2 pos
   Label& label = remark.remarkText;
   label.text = text;
   label.color = color;
-  const Vec2 size = label.node().rect.size = label.Natural().Size() + REMARK_PADDING;
+  const bool isSign = text.size() == 1;
+  label.size = isSign ? REMARK_SIGN_SIZE : REMARK_TEXT_SIZE;
+  const Vec2 size = label.node().rect.size = isSign ? REMARK_SIGN_BOX : label.Natural().Size() + REMARK_PADDING;
   // Near an edge it is moved in, so that all of it can be read.
   const float reach = std::max(0.f, (gameScreenCanvas.rect.size.x - size.x - REMARK_PADDING.x) / 2);
   pooled->rect.position = {std::clamp(position.x, -reach, reach), position.y};

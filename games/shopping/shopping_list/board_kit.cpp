@@ -10,12 +10,12 @@ constexpr float ICON_SIZE = 54;
 constexpr float SMALLEST_TEXT = theme::MIN_TEXT_SIZE * BOARD_SCALE;
 
 Label& Pill(Node& parent, std::string name, std::string icon, Vec2 position, float maxWidth) {
-  Node& pill = kit::Row(parent, {.gap = 18, .padding = {32, 40, 4, 4}}, Rect::Centered(position, {0, STRIP_HEIGHT}));
+  Node& pill = kit::Row(parent, {.gap = 18, .padding = {32, 4}}, Rect::Centered(position, {0, STRIP_HEIGHT}));
   pill.name = std::move(name);
   pill.rect.maxWidth = maxWidth;
   pill.Add<Image>(PanelStyle{.color = theme::CARD, .radius = PanelStyle::ROUND, .shadow = 14});
-  kit::Icon(pill, std::move(icon), ICON_SIZE);
-  return BoardLabel(pill, BOARD_TEXT_SIZE + 3, Rect::Sized(0, STRIP_HEIGHT - 12));
+  if (!icon.empty()) kit::Icon(pill, std::move(icon), ICON_SIZE);
+  return BoardLabel(pill, BOARD_TEXT_SIZE, Rect::Sized(0, STRIP_HEIGHT - 12));
 }
 
 }  // namespace
@@ -35,7 +35,7 @@ Label& FigurePill(Node& parent, std::string name, std::string icon) {
 }
 
 Button& OnwardButton(Node& parent, std::string key, std::string icon) {
-  const Rect rect = Rect::Centered({SIDE_X, -506}, {SIDE_WIDTH, 132});
+  const Rect rect = Rect::Centered({SIDE_X, -500}, {SIDE_WIDTH - 32, 128});
   Button& button =
       kit::PrimaryButton(parent, std::move(key),
                          {.icon = std::move(icon), .rect = rect, .color = theme::ACCENT, .textSize = BOARD_TEXT_SIZE});

@@ -93,7 +93,8 @@ std::vector<Good> DrawList(std::vector<Good> inventory, int count, Random& rando
 
 // The list's goods among enough others to fill the buttons, in random order.
 template <class Good>
-std::vector<Good> DrawOffer(std::vector<Good> inventory, const std::vector<Good>& list, size_t buttons, Random& random) {
+std::vector<Good> DrawOffer(std::vector<Good> inventory, const std::vector<Good>& list, size_t buttons,
+                            Random& random) {
   std::erase_if(inventory, [&](const Good& good) { return std::ranges::count(list, good) > 0; });
   random.Shuffle(inventory);
   inventory.resize(buttons - list.size());

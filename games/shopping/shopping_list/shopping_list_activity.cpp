@@ -210,7 +210,9 @@ void BrainTrainingActivity_BGame::OfferMoneyPhase() {
   Appear(ui.proceedTransition, 0, [this] { ui.countMoneyProceed.interactable = true; });
 }
 
-void BrainTrainingActivity_BGame::CalculateBehaviourScore() { behaviourGameScore = level.BehaviourGameScore(gameScore); }
+void BrainTrainingActivity_BGame::CalculateBehaviourScore() {
+  behaviourGameScore = level.BehaviourGameScore(gameScore);
+}
 
 void BrainTrainingActivity_BGame::DisplayResultsScreen() {
   resultsUI.DisplayResults({.type = Category::Delayed_Memory,

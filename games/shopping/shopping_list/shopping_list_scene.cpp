@@ -13,8 +13,8 @@ namespace {
 
 using Game = BrainTrainingActivity_BGame;
 
-// In the place of the instruction line, which is never shown with it, so that it hides nothing.
-constexpr Vec2 BANNER_POSITION{0, 240};
+// In the place of the instruction line, which is never shown with it, so that it hides no answer or mark.
+constexpr Vec2 BANNER_POSITION{-144, 234};
 
 struct Place {
   const char* backdrop;
@@ -43,7 +43,8 @@ GameScene SceneOf(LocationID location, const Place& place) {
 }
 
 GameBaseB& AddStall(Node& board, GameBaseB::Widgets widgets, const Place& place, const Catalogue& catalogue) {
-  if (place.goods != &Catalogue::flavours) return board.Add<WetMarketHandler>(std::move(widgets), catalogue.*place.goods);
+  if (place.goods != &Catalogue::flavours)
+    return board.Add<WetMarketHandler>(std::move(widgets), catalogue.*place.goods);
   return board.Add<IceCreamCartHandler>(std::move(widgets), catalogue.flavours, catalogue.toppings);
 }
 
@@ -64,21 +65,23 @@ void BuildShoppingListScene(Node& root, LocationID location) {
   const ActivityFrame frame = BuildActivityFrame(root, SceneOf(location, place));
 
   MoneyManager& money = BuildMoneyTable(frame.board);
-  GameBaseB& stall = AddStall(frame.board, BuildBoard(frame.board, money.widgets.moneyManagerCanvas), place, *catalogue);
+  GameBaseB& stall =
+      AddStall(frame.board, BuildBoard(frame.board, money.widgets.moneyManagerCanvas), place, *catalogue);
   Button& proceed = OnwardButton(frame.board, "ShoppingList_Remembered", "thumb_up");
   Button& done = OnwardButton(frame.board, "ShoppingList_DoneCounting", "check");
   done.node().Add<kit::PopIn>();
 
-  auto& game = root.Add<Game>(frame.parts,
-                              Game::Widgets{.game = stall,
-                                            .moneyManager = money,
-                                            .rememberShopping_TimeText = AddTimeHint(stall.widgets.ShoppingListParent.node()),
-                                            .countMoneyProceed = proceed,
-                                            .doneCountingBtn = done,
-                                            .proceedTransition = Popping(proceed.node()),
-                                            .itemClassfication = place.goodsKey,
-                                            .rememberBannerMessage = "ShoppingList_Remember"},
-                              std::move(*levels));
+  auto& game =
+      root.Add<Game>(frame.parts,
+                     Game::Widgets{.game = stall,
+                                   .moneyManager = money,
+                                   .rememberShopping_TimeText = AddTimeHint(stall.widgets.ShoppingListParent.node()),
+                                   .countMoneyProceed = proceed,
+                                   .doneCountingBtn = done,
+                                   .proceedTransition = Popping(proceed.node()),
+                                   .itemClassfication = place.goodsKey,
+                                   .rememberBannerMessage = "ShoppingList_Remember"},
+                     std::move(*levels));
   for (const AnswerButton& choice : money.widgets.choices)
     choice.button.OnClick(game, [&game, &choice] { game.CheckAnswerAmount(choice); });
 }

@@ -11,12 +11,14 @@ using Game = BrainTrainingActivity_BGame;
 void DragAPiece(Driver& driver, const MoneyManager& money) {
   for (const Handle<MoneyObj>& piece : money.MoneyOnScreen())
     if (Driver::CanTap(piece->node()))
-      return driver.Drag(piece->node(), glm::mix(piece->node().WorldPosition(), money.widgets.table.WorldPosition(), 0.5f));
+      return driver.Drag(piece->node(),
+                         glm::mix(piece->node().WorldPosition(), money.widgets.table.WorldPosition(), 0.5f));
 }
 
 void Answer(Driver& driver, const Game& game, Skill skill) {
   for (const AnswerButton& choice : game.moneyManager.widgets.choices)
-    if ((choice.label.text == game.Question().rightAnswer) != (skill == Skill::Wrong)) return driver.Tap(choice.button.node());
+    if ((choice.label.text == game.Question().rightAnswer) != (skill == Skill::Wrong))
+      return driver.Tap(choice.button.node());
 }
 
 // The wrong player takes one good that is not on the list.
@@ -93,9 +95,12 @@ void TourPlace(Driver& driver, const GameSetup& setup, Skill skill) {
 
 const GamePlayer PLAYER("shopping_list", PlayerOf(TakeTurn));
 
-const TourStop MARKET("shopping_list_market", [](Driver& driver) { TourPlace(driver, {LocationID::B1SL, 2}, Skill::Perfect); });
-const TourStop CLOTHES("shopping_list_clothes", [](Driver& driver) { TourPlace(driver, {LocationID::B2SL, 5}, Skill::Wrong); });
-const TourStop ICE_CREAM("shopping_list_ice_cream", [](Driver& driver) { TourPlace(driver, {LocationID::B3SL, 10}, Skill::Perfect); });
+const TourStop MARKET("shopping_list_market",
+                      [](Driver& driver) { TourPlace(driver, {LocationID::B1SL, 2}, Skill::Perfect); });
+const TourStop CLOTHES("shopping_list_clothes",
+                       [](Driver& driver) { TourPlace(driver, {LocationID::B2SL, 5}, Skill::Wrong); });
+const TourStop ICE_CREAM("shopping_list_ice_cream",
+                         [](Driver& driver) { TourPlace(driver, {LocationID::B3SL, 10}, Skill::Perfect); });
 
 // The layouts that the three above leave out, with the longest names.
 const TourStop LISTS("shopping_list_sizes", [](Driver& driver) {

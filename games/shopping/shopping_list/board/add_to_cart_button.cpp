@@ -8,6 +8,7 @@ namespace BGame {
 namespace {
 
 constexpr float FRAME_TINT = 0.16f;
+constexpr Color CHOSEN = WHITE.Mixed(theme::HIGHLIGHT, 0.4f);
 
 }  // namespace
 
@@ -31,6 +32,7 @@ void AddToCartButton::ApplyImageAdjustments() const {
 void AddToCartButton::OnClick(bool select) {
   selected = select;
   Frame(theme::PRIMARY, "shopping_basket");
+  widgets.SelectorBG.color = CHOSEN;
   widgets.SelectorBG.node().SetActive(select);
   PlaySound(select ? "ButtonClick2" : "ButtonClick1");
 }

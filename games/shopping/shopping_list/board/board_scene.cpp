@@ -6,7 +6,7 @@
 namespace BGame {
 namespace {
 
-constexpr Vec2 LIST_CENTER{10, -8}, LIST_SIZE{1300, 700};
+constexpr Vec2 LIST_CENTER{14, -26}, LIST_SIZE{1300, 700};
 constexpr float BELOW_THE_SCREEN = -1842;
 constexpr float CARD_RADIUS = 30;
 constexpr float NAME_HEIGHT = 112, GOOD_NAME_HEIGHT = 88;
@@ -15,7 +15,7 @@ constexpr float RIPPLE_REACH = 1.5f;
 constexpr Seconds MISSED_TIME = 0.7f;
 
 // In the order in which they fill.
-constexpr Vec2 BASKET_PLACES[MAX_LIST_SIZE] = {{-34, 34}, {38, 36}, {-92, 30}, {94, 28},  {0, 72},
+constexpr Vec2 BASKET_PLACES[MAX_LIST_SIZE] = {{-34, 34}, {38, 36}, {-92, 30},  {94, 28},  {0, 72},
                                                {-66, 74}, {68, 76}, {-30, 108}, {36, 112}, {0, 40}};
 
 Rect AlongTheFoot(float height, float margin) {
@@ -62,7 +62,7 @@ Node& BuildListEntry(Node& holder) {
       .contents = contents,
       .IconShadow = card,
       .Icon = icon,
-      .ItemName = BoardLabel(contents, BOARD_TEXT_SIZE, AlongTheFoot(NAME_HEIGHT, 10)),
+      .ItemName = BoardLabel(contents, BOARD_TEXT_SIZE, AlongTheFoot(NAME_HEIGHT, 14)),
       .focusPoint = BuildFocusPoint(contents, 250, theme::PRIMARY),
       .correctObj = BuildMark(contents, true),
       .wrongObj = BuildMark(contents, false),
@@ -83,21 +83,24 @@ AddToCartButton& BuildBuyButton(Node& grid, int index) {
       .btn = button,
       .Contents = contents,
       .icon = BuildGoodPicture(contents, Rect::At(anchor::TOP, {0, -10}, {174, 174})),
-      .label = BoardLabel(contents, 31, AlongTheFoot(GOOD_NAME_HEIGHT, 10)),
+      .label = BoardLabel(contents, 30, AlongTheFoot(GOOD_NAME_HEIGHT, 12)),
       .SelectorBG = frame,
       .mark = mark,
   });
 }
 
 Basket BuildBasket(Node& parent) {
-  Node& basket = kit::Picture(parent, "shopping_list/basket", Rect::Centered({SIDE_X, -262}, {330, 330})).node();
-  basket.Add<kit::PopIn>();
+  // The checkout button stands on this card too.
+  const PanelStyle style{.color = theme::CARD, .radius = theme::CARD_RADIUS * BOARD_SCALE, .shadow = 18};
+  Node& card = kit::Panel(parent, style, Rect::Centered({SIDE_X, -340}, {SIDE_WIDTH, 480})).node();
+  card.Add<kit::PopIn>();
+  Node& basket = kit::Picture(card, "shopping_list/basket", Rect::At(anchor::TOP, {0, -8}, {330, 330})).node();
   std::vector<GoodPicture> goods;
   for (const Vec2& place : BASKET_PLACES) goods.push_back(BuildGoodPicture(basket, Rect::Centered(place, {116, 116})));
   kit::Picture(basket, "shopping_list/basket_front", Rect::Fill());
   const PanelStyle tag{.color = theme::CARD, .radius = PanelStyle::ROUND};
   Node& count = kit::Panel(basket, tag, Rect::Centered({0, -84}, {170, 72})).node();
-  return {basket, std::move(goods), BoardLabel(count, 45, Rect::Fill())};
+  return {card, std::move(goods), BoardLabel(count, 45, Rect::Fill())};
 }
 
 Node& HiddenCanvas(Node& board, std::string name) {
@@ -127,7 +130,7 @@ GameBaseB::Widgets BuildBoard(Node& board, Node& moneyTable) {
       .rememberShoppingList_Canvas = listCanvas,
       .ShoppingListParent = slide,
       .ShoppingGrid = AddNode<Grid>(paper, "Entries", Rect::Centered(LIST_CENTER, LIST_SIZE)),
-      .ItemAmountlist = FigurePill(board, "Revealed", "checklist"),
+      .ItemAmountlist = FigurePill(board, "Revealed", {}),
       .TimerText = FigurePill(board, "Timer", "timer"),
       .moneyManagement_Canvas = moneyTable,
       .buyingMarketItem_Canvas = buyCanvas,
@@ -144,11 +147,12 @@ GameBaseB::Widgets BuildBoard(Node& board, Node& moneyTable) {
 
 void ApplyListLayout(Grid& grid, int listSize) {
   const ShoppingListLayoutInfo layout = LayoutOfList(listSize, true);
-  grid.options = {.cell = {layout.cellSize_X, layout.cellSize_Y},
-                  .gap = {layout.spacing_X, layout.spacing_Y},
-                  .padding = Insets(layout.padding_Left, layout.padding_Right, layout.padding_Top, layout.padding_Bottom),
-                  .columns = layout.column_Constraint_Count,
-                  .align = listSize < 3 ? anchor::CENTER : anchor::TOP_LEFT};
+  grid.options = {
+      .cell = {layout.cellSize_X, layout.cellSize_Y},
+      .gap = {layout.spacing_X, layout.spacing_Y},
+      .padding = Insets(layout.padding_Left, layout.padding_Right, layout.padding_Top, layout.padding_Bottom),
+      .columns = layout.column_Constraint_Count,
+      .align = listSize < 3 ? anchor::CENTER : anchor::TOP_LEFT};
   grid.node().rect.size = LIST_SIZE / layout.gridScale;
   grid.node().rect.scale = Vec2(layout.gridScale);
 }

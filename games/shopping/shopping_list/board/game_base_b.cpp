@@ -14,9 +14,13 @@ constexpr Seconds LIST_DELAY = 0.4f, REVEAL_DELAY = 0.5f, GROW_TIME = 0.2f;
 constexpr int SECONDS_PER_MINUTE = 60;
 
 // In the order of `STATE`.
-constexpr const char* STATE_NAMES[] = {
-    "None",        "Initialize", "RememberShoppingList", "MoneyManagement", "MoneyManagementQuestionaire",
-    "BuyingMarketItem", "ResultScreen"};
+constexpr const char* STATE_NAMES[] = {"None",
+                                       "Initialize",
+                                       "RememberShoppingList",
+                                       "MoneyManagement",
+                                       "MoneyManagementQuestionaire",
+                                       "BuyingMarketItem",
+                                       "ResultScreen"};
 
 // By value, since the action may replace itself.
 void Run(Action action) {
@@ -100,9 +104,8 @@ void GameBaseB::OnBuyMarketItems() {
   ShowOnly(widgets.buyingMarketItem_Canvas);
   widgets.ShoppingListFocusPoint.Reset();
   widgets.ProceedToCheckout.node().SetActive(false);
-  callbacks.CallFocusBanner([this] {
-    widgets.InstructionTextPopup.Show(widgets.revealBannerMessage, [this] { OpenShopFocusPoint(); });
-  });
+  callbacks.CallFocusBanner(
+      [this] { widgets.InstructionTextPopup.Show(widgets.revealBannerMessage, [this] { OpenShopFocusPoint(); }); });
 }
 
 void GameBaseB::OnShowResults() {
@@ -225,7 +228,8 @@ void GameBaseB::RefreshBasket() const {
   size_t chosen = 0;
   for (const AddToCartButton* button : widgets.BuyButtons)
     if (button->Selected()) button->ShowOn(basket.goods.at(chosen++));
-  for (size_t place = 0; place < basket.goods.size(); ++place) basket.goods[place].icon.node().SetActive(place < chosen);
+  for (size_t place = 0; place < basket.goods.size(); ++place)
+    basket.goods[place].icon.node().SetActive(place < chosen);
   basket.count.text = fmt::format("{}/{}", chosen, ShoppingListItems.size());
   kit::Pulse(*basket.count.node().parent());
 }

@@ -10,7 +10,10 @@ class GoodPicture {
  public:
   // The topping's node is a child that fills the icon's.
   GoodPicture(Image& icon, Image& topping)
-      : icon(icon), topping(topping), originalSize(icon.node().rect.size), originalToppingSize(topping.node().rect.size) {}
+      : icon(icon),
+        topping(topping),
+        originalSize(icon.node().rect.size),
+        originalToppingSize(topping.node().rect.size) {}
 
   void Show(const ItemSetup& good, const std::optional<ItemSetup>& onTop) const {
     icon.picture = good.sprite;

@@ -11,7 +11,7 @@ namespace {
 constexpr Seconds CHAR_TYPE_SPEED = 0.1f, PAUSE_AFTER_TYPING = 0.2f, MARK_DELAY = 0.3f;
 constexpr float LARGEST_NAME = 45, SMALLEST_NAME = 30, NAME_SIZE_STEP = 3;
 constexpr Color TYPING_COLOR = theme::NEGATIVE;
-constexpr Color BG_DEFAULT = theme::SOFT, BG_CORRECT = Color::Hex(0xCDEBC5), BG_WRONG = Color::Hex(0xF9D6D0);
+constexpr Color BG_DEFAULT = Color::Hex(0xC8E4E6), BG_CORRECT = Color::Hex(0xCDEBC5), BG_WRONG = Color::Hex(0xF9D6D0);
 
 }  // namespace
 

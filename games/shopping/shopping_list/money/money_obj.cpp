@@ -85,7 +85,8 @@ void MoneyObj::StopGliding() {
 
 Routine MoneyObj::GlideBack() {
   const Vec2 from = node().rect.position;
-  co_await Over(GLIDE_TIME, [&](float t) { node().rect.position = glm::mix(from, objLastLocation, t); }, TimeBase::Play);
+  co_await Over(
+      GLIDE_TIME, [&](float t) { node().rect.position = glm::mix(from, objLastLocation, t); }, TimeBase::Play);
   LeaveBounds();
 }
 

@@ -45,14 +45,14 @@ Node& BuildPiece(Node& holder, const PieceKind& kind) {
   auto& touch = piece.Add<PointerArea>(true);
   touch.catchesPointer = false;
   Image& picture = kit::Picture(piece, {}, Rect::Fill());
-  piece.Add<MoneyObj>(kind.type, MoneyObj::Widgets{
-                                     .touch = touch,
-                                     .picture = picture,
-                                     .lift = Swelling(picture.node(), LIFTED_SCALE, LIFT_TIME),
-                                     .originalCollider = AddNode<Widget>(piece, "Collider", Rect::Fill()),
-                                     .smallerCollider = AddNode<Widget>(piece, "SmallerCollider",
-                                                                        Rect::Fill(SMALLER_COLLIDER_INSET)),
-                                 });
+  piece.Add<MoneyObj>(
+      kind.type, MoneyObj::Widgets{
+                     .touch = touch,
+                     .picture = picture,
+                     .lift = Swelling(picture.node(), LIFTED_SCALE, LIFT_TIME),
+                     .originalCollider = AddNode<Widget>(piece, "Collider", Rect::Fill()),
+                     .smallerCollider = AddNode<Widget>(piece, "SmallerCollider", Rect::Fill(SMALLER_COLLIDER_INSET)),
+                 });
   return piece;
 }
 
@@ -66,10 +66,9 @@ Node& BuildEdges(Node& cloth) {
 }
 
 AnswerButton BuildAnswer(Node& grid, int index) {
-  Button& button = kit::Tile(grid, fmt::format("Answer{}", index), {},
-                             {.color = theme::PRIMARY,
-                              .radius = theme::BUTTON_RADIUS * BOARD_SCALE,
-                              .lip = theme::BUTTON_LIP * BOARD_SCALE});
+  Button& button = kit::Tile(
+      grid, fmt::format("Answer{}", index), {},
+      {.color = theme::PRIMARY, .radius = theme::BUTTON_RADIUS * BOARD_SCALE, .lip = theme::BUTTON_LIP * BOARD_SCALE});
   button.disabledAlpha = 1;
   Node& node = button.node();
   return {.button = button,
@@ -99,7 +98,7 @@ MoneyManager& BuildMoneyTable(Node& board) {
   card.name = "Question";
   card.Get<Image>()->radius *= BOARD_SCALE;
   card.Add<kit::PopIn>();
-  Label& question = BoardLabel(card, 57, Rect::Sized(0, 150));
+  Label& question = BoardLabel(card, 52, Rect::Sized(0, 150));
   Node& grid = kit::Grid(card, {.cell = ANSWER_SIZE, .gap = {36, 36}, .columns = 2});
   std::vector<AnswerButton> choices;
   for (int index = 0; index < ANSWER_COUNT; ++index) choices.push_back(BuildAnswer(grid, index));
