@@ -1,0 +1,227 @@
+#include "games/attention/garden/garden_scene.h"
+
+#include "devices/attention/attention_scene.h"
+#include "foundation/kit/kit.h"
+#include "games/attention/garden/garden_activity.h"
+#include "training/activity/activity_scene.h"
+
+namespace FlowerGarden {
+namespace {
+
+// All on the board's canvas. The bed is a part of each backdrop; the host stands left of it and the tools lie right.
+constexpr Vec2 BED_CENTER{0, -13.5f}, BED_SIZE{900, 900};
+constexpr float SIDE_X = 720, SIDE_WIDTH = 408;
+constexpr float CARD_RADIUS = 42, CARD_SHADOW = 18;
+constexpr float TEXT_SIZE = 39, HEADING_SIZE = 45, FIGURE_SIZE = 66;
+constexpr float SEED_BUTTON_HEIGHT = 144, SEED_BUTTON_GAP = 18, SEED_BUTTON_RADIUS = 30;
+constexpr int INSTRUCTION_PAGES = 4;
+
+Rect Square(Vec2 position, float side) { return Rect::Centered(position, Vec2(side)); }
+
+// A part of the parent's box, by the shares of its size at two corners.
+Rect Within(Vec2 min, Vec2 max) { return {.anchorMin = min, .anchorMax = max}; }
+
+// Hidden until it is given its turn.
+Node& Prompt(Node& node, std::string name) {
+  node.name = std::move(name);
+  node.SetActive(false);
+  node.Add<kit::PopIn>();
+  return node;
+}
+
+Node& BoardCard(Node& parent, const Rect& rect, Insets padding = 30, Color color = theme::CARD) {
+  Node& card = kit::Column(parent, {.gap = 12, .padding = padding}, rect);
+  card.Add<Image>(PanelStyle{.color = color, .radius = CARD_RADIUS, .shadow = CARD_SHADOW});
+  return card;
+}
+
+Node& BuildPlot(Node& holder, const Theme& theme) {
+  // The pictures have a margin of their own, and so reach into the gap between plots.
+  const Rect whole = Rect::Fill(-GardenBoard::PLOT_GAP / 2);
+  Node& plot = holder.AddChild("Plot");
+  const auto layer = [&](std::string picture = {}) -> Image& { return kit::Picture(plot, std::move(picture), whole); };
+  Image& bare = layer(theme.Picture("plot"));
+  Image& soilImage = layer();
+  Image& bakedBread = layer();
+  Image& watered = layer(theme.Picture("watered"));
+  Image& seed = layer();
+  Image& topping = layer();
+  Image& flower = layer();
+  auto& water = layer(theme.Picture("mark")).node().Add<BlinkAlpha>();
+  Label& verdict = kit::Mark(plot, true, Rect::At(anchor::BOTTOM_RIGHT, {4, -4}, Vec2(60)));
+  auto& soil =
+      plot.Add<Soil>(theme, Soil::Widgets{bare, soilImage, bakedBread, watered, seed, topping, flower, water, verdict});
+  plot.Add<Button>().OnClick([&soil] { soil.e_OnClickSoil.Raise(); });
+  return plot;
+}
+
+// The seed with its count, an arrow, and the soils that it takes.
+Flower& BuildSeedButton(Node& panel, const Theme& theme, int kind) {
+  Button& button = kit::Tile(panel, fmt::format("Seed{}", kind), Rect::Sized(SIDE_WIDTH, SEED_BUTTON_HEIGHT),
+                             {.color = theme::CARD, .radius = SEED_BUTTON_RADIUS, .lip = 8, .shadow = 12}, {});
+  Node& face = button.node().AddChild("Face", Rect::Fill({0, 0, 0, 8}));
+  kit::Picture(face, theme.Picture("seed", kind), Rect::At(anchor::LEFT, {10, 0}, Vec2(116)));
+  Node& badge = kit::Panel(face, {theme::PRIMARY, PanelStyle::ROUND, 4, theme::CARD},
+                           Rect::At(anchor::LEFT, {102, -26}, Vec2(72)))
+                    .node();
+  Label& count =
+      kit::Plain(badge, {}, {.size = TEXT_SIZE, .color = WHITE, .bold = true, .rect = Rect::Fill(), .oneLine = true});
+  kit::Icon(face, "arrow_forward", 44, theme::SECOND_TEXT).node().rect = Rect::At(anchor::LEFT, {138, 32}, Vec2(44));
+
+  Node& soils = kit::Row(face, {.gap = 4, .align = anchor::LEFT}, Rect::Fill({190, 10, 0, 0}));
+  std::array<Node*, MAX_SOILS_PER_SEED> soilUI{};
+  std::ranges::transform(SOILS_OF_SEED[kind], soilUI.begin(), [&](SoilType soil) {
+    return &kit::Picture(soils, theme.Picture("soil", static_cast<int>(soil)), Square({}, 100)).node();
+  });
+  return button.node().Add<Flower>(kind, Flower::Widgets{button, face.Add<OpacityGroup>(), soilUI, count});
+}
+
+// A ring round the chosen seed, with a pointer to the bed.
+Node& BuildHighlight(Node& parent) {
+  Node& ring = kit::Panel(parent, {CLEAR, SEED_BUTTON_RADIUS + 6, 10, theme::ACCENT}, Rect::Fill(-6)).node();
+  kit::Badge(ring, "chevron_left", theme::ACCENT, Rect::At(anchor::LEFT, {-40, 0}, Vec2(54)));
+  return ring;
+}
+
+// As large as the plot that it is put on. In the garden the can itself leans over the shower.
+Node& BuildWateringEffect(Node& bed, const Theme& theme) {
+  Node& effect = kit::Picture(bed, theme.Picture("splash")).node();
+  if (theme.type == WaterType::Water)
+    kit::Picture(effect, theme.Picture("tool"), Within({0.72f, 0.5f}, {1.57f, 1.35f})).node().rect.rotation = 25;
+  return effect;
+}
+
+// The tool, and over it the picture of what it holds, which it gives.
+Image& AddTool(Node& parent, const Theme& theme, const Rect& rect) {
+  return kit::Picture(kit::Picture(parent, theme.Picture("tool"), rect).node(), theme.Picture("tool_full"), Rect::Fill());
+}
+
+GardenBoard& BuildBoard(Node& board, const Theme& theme) {
+  ObjectPoolHandler::Of(board).AddPool({PoolType::PoolObject1,
+                                        [&theme](Node& holder) -> Node& { return BuildPlot(holder, theme); },
+                                        MAX_BOARD_SIDE * MAX_BOARD_SIDE});
+  Node& bed = board.AddChild("Bed", Rect::Centered(BED_CENTER, BED_SIZE));
+
+  Node& seedTool = Prompt(kit::Column(board, {.gap = SEED_BUTTON_GAP}, Rect::Centered({SIDE_X + 12, -48})), "SeedTool");
+  std::vector<Flower*> flowerButtons;
+  for (int kind = 0; kind < SEED_KINDS; ++kind) flowerButtons.push_back(&BuildSeedButton(seedTool, theme, kind));
+
+  Node& waterTool = Prompt(BoardCard(board, Rect::Centered({SIDE_X, BED_CENTER.y})), "WaterTool");
+  AddTool(waterTool, theme, Square({}, 280));
+  Node& left = kit::Row(waterTool);
+  kit::Picture(left, theme.Picture("mark"), Square({}, 90));
+  Label& waterings = kit::Plain(left, {}, {.size = FIGURE_SIZE, .bold = true, .oneLine = true});
+
+  return bed.Add<GardenBoard>(GardenBoard::Widgets{bed, flowerButtons, seedTool, BuildHighlight(board), waterTool,
+                                                   waterings, BuildWateringEffect(bed, theme)});
+}
+
+Image& BuildFocusRing(Node& focusImage) {
+  const auto ring = [&](Color color, float share) -> Image& {
+    Image& dial = kit::Panel(focusImage, {.color = color, .border = 24}, Square({}, 420));
+    dial.fill = Image::Fill::Radial;
+    dial.fillAmount = share;
+    return dial;
+  };
+  AddRipple(focusImage, Square({}, 860));
+  kit::Panel(focusImage, {.color = theme::CARD, .radius = PanelStyle::ROUND}, Square({}, 456));
+  kit::Picture(focusImage, "common/focus_point", Square({}, 360));
+  ring(theme::LINE, 1);
+  return ring(theme::POSITIVE, 0);
+}
+
+// One line on a card, with an icon before it.
+Node& BuildNotice(Node& parent, std::string key, std::string icon, Vec2 position) {
+  Node& card = Prompt(BoardCard(parent, Rect::Centered(position), {36, 12}), key);
+  Node& row = kit::Row(card);
+  kit::Icon(row, std::move(icon), 54);
+  kit::Body(row, std::move(key), {.size = TEXT_SIZE, .bold = true, .oneLine = true});
+  return card;
+}
+
+Label& BuildCountdown(Node& board) {
+  Node& card = Prompt(BoardCard(board, Rect::Centered({SIDE_X, BED_CENTER.y}, {240, 0})), "SecondsLeft");
+  kit::Icon(card, "timer", 72);
+  return kit::Plain(card, {}, {.size = FIGURE_SIZE, .bold = true, .oneLine = true});
+}
+
+FlowerGardenFocusBehavior& BuildFocus(Node& board, const Theme& theme, VudoziderAttentionReader& reader) {
+  constexpr float TOOL_SIZE = 380;
+  constexpr Vec2 BELOW_BED{0, -528}, CARD_FOOT{0, -322};
+  Node& overlay = kit::Veil(board, "FocusOverlay");
+  Node& focusImage = Prompt(board.AddChild({}, Square(BED_CENTER, 456)), "FocusPoint");
+  Image& focusRing = BuildFocusRing(focusImage);
+
+  const PanelStyle cardStyle{.color = theme::CARD, .radius = CARD_RADIUS, .shadow = CARD_SHADOW};
+  Node& card = Prompt(kit::Panel(board, cardStyle, Rect::Centered(BED_CENTER, {720, 780})).node(), "Filling");
+  const Vec2 toolPlace{0, -80};
+  kit::Panel(card, {.color = theme::SOFT, .radius = PanelStyle::ROUND}, Square(toolPlace + Vec2(0, 60), 520));
+  AddRipple(card, Square(toolPlace + Vec2(0, 60), 700), theme::PRIMARY);
+  Node& source = Prompt(card.AddChild({}, Square({theme.mouthOffset * TOOL_SIZE, 0}, TOOL_SIZE)), "Source");
+  Node& stream = kit::Picture(source, theme.Picture("stream"), Rect::Centered({0, 78}, {76, 190})).node();
+  kit::Picture(source, theme.Picture("source"), Square({0, 204}, 330));
+  Image& contents = AddTool(card, theme, Square(toolPlace, TOOL_SIZE));
+  contents.fill = Image::Fill::FromBottom;
+  Image& bar = kit::ProgressBar(card, Rect::Centered(CARD_FOOT, {540, 36}), theme::POSITIVE);
+  const Rect foot = Rect::Centered(CARD_FOOT, {660, 100});
+  Node& empty = Prompt(kit::Heading(card, theme.Key("Empty"), {.size = HEADING_SIZE, .rect = foot}).node(), "Empty");
+  Label& count = kit::Plain(card, {}, {.size = FIGURE_SIZE, .color = theme::PRIMARY, .bold = true, .rect = foot});
+  Prompt(count.node(), "Waterings");
+
+  Node& full = Prompt(kit::Veil(board, {}, CLEAR), "CanIsFull");
+  kit::Heading(full, theme.Key("Full"), {.size = HEADING_SIZE, .rect = Rect::Centered({0, 296}, {660, 120})});
+  BuildNotice(full, "Garden_TapToGoOn", "touch_app", BELOW_BED).SetActive(true);
+
+  return AddNode<FlowerGardenFocusBehavior>(
+      board, "Focus", {}, theme, reader,
+      FlowerGardenFocusBehavior::Widgets{overlay, focusImage, focusRing, BuildCountdown(board),
+                                         BuildNotice(board, "Garden_FocusFailed", "timer_off", BELOW_BED), card, empty,
+                                         source, stream, contents, bar, count, full});
+}
+
+// It stands on the host's head, and grows upwards with its text.
+Label& BuildSpeechBubble(Node& board) {
+  Rect rect = Rect::Centered({-SIDE_X, 0}, {SIDE_WIDTH + 24, 0});
+  rect.pivot = anchor::BOTTOM;
+  Node& bubble = Prompt(BoardCard(board, rect, {24, 30}), "Instruction");
+  Rect tail = Rect::At(anchor::BOTTOM, {0, -20}, Vec2(48)).Floating();
+  tail.pivot = anchor::CENTER;
+  tail.position.y = 4;
+  tail.rotation = 45;
+  kit::Panel(bubble, {.color = theme::CARD, .radius = 6}, tail);
+  return kit::Plain(bubble, {}, {.size = TEXT_SIZE, .bold = true, .rect = Rect::Sized(SIDE_WIDTH - 24, 0)});
+}
+
+GameScene Describe(LocationID location, const Theme& theme) {
+  GameScene game{.location = location,
+                 .backdrop = theme.Picture("backdrop"),
+                 .texts = {"garden"},
+                 .titleKey = theme.Key("Title"),
+                 .weightageSettings = "garden_weightage"};
+  for (int page = 1; page <= INSTRUCTION_PAGES; ++page)
+    game.instructions.push_back({theme.Picture("how_to", page), theme.Key(fmt::format("HowTo{}", page))});
+  return game;
+}
+
+}  // namespace
+}  // namespace FlowerGarden
+
+void BuildGardenScene(Node& root, LocationID location) {
+  using namespace FlowerGarden;
+  Result<Tables> tables = LoadTables();
+  if (!tables) return BuildBrokenGameScene(root, tables.error());
+
+  const Theme& theme = Theme::Of(static_cast<WaterType>(SetOf(location)));
+  const ActivityFrame frame = BuildActivityFrame(root, Describe(location, theme));
+  kit::Picture(frame.scenery, theme.Picture("host"), Rect::Centered({-SIDE_X, -306}, {320, 540}));
+
+  GardenBoard& board = BuildBoard(frame.board, theme);
+  FlowerGardenFocusBehavior& focus = BuildFocus(frame.board, theme, frame.parts.inActivityMenu.attentionBarReader);
+  Label& instruction = BuildSpeechBubble(frame.board);
+  Button& proceed = kit::PrimaryButton(frame.stage, "Garden_Proceed",
+                                       {.icon = "check", .rect = Rect::Centered({480, -9}, {272, 96})});
+  Prompt(proceed.node(), "Garden_Proceed");
+  root.Add<BrainTrainingActivity_FlowerGarden>(
+      frame.parts, std::move(*tables), theme.type,
+      BrainTrainingActivity_FlowerGarden::Widgets{board, focus, *instruction.node().parent(), instruction, proceed});
+}
