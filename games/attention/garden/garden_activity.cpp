@@ -71,7 +71,7 @@ Routine Garden::Banner(std::string text, Seconds showDuration) {
 }
 
 Routine Garden::Instruct(std::string key) {
-  widgets.instructionsUI.text = PromptText(theme.Key(key));
+  widgets.instructionsUI.text = PromptText(look.Key(key));
   Appear(widgets.instructionsBG);
   co_await WaitInPlay();
   PlaySound("ButtonClick4");
@@ -94,7 +94,7 @@ Routine Garden::SetUpRound() {
 }
 
 Routine Garden::RevealWaterRequirement() {
-  co_await Banner(PromptText(theme.Key("FocusBanner")), BANNER_TIME);
+  co_await Banner(PromptText(look.Key("FocusBanner")), BANNER_TIME);
   widgets.focusBehavior.ShowFocusPoint();
   co_await Instruct("FocusInstruction");
   co_await widgets.focusBehavior.RevealItems(Round().secondsNeededToFocus_revealWater);
@@ -124,7 +124,7 @@ Routine Garden::Planting() {
   const Seconds began = TimePlayed();
   board.HideWaterMarks();
   board.FadeInSoils();
-  co_await Banner(theme.Key("PlantBanner"), BANNER_TIME);
+  co_await Banner(look.Key("PlantBanner"), BANNER_TIME);
   co_await Instruct("MatchInstruction");
   Appear(board.widgets.seedTool);
   co_await Until([&board] { return board.SeedsLeft() == 0; });
@@ -138,7 +138,7 @@ Routine Garden::Planting() {
 
 Routine Garden::FillWateringCan() {
   co_await widgets.focusBehavior.ShowEmptyCan();
-  co_await Banner(theme.Key("FillBanner"), BANNER_TIME);
+  co_await Banner(look.Key("FillBanner"), BANNER_TIME);
   co_await Instruct("FillBanner");
   co_await widgets.focusBehavior.FillCan(Round().secondsNeededToFocus_fillWaterTool, Round().waterNeeded);
   ChangeLevelState(LEVELSTATE::WATERING);
@@ -276,7 +276,7 @@ void Garden::DisplayResultsScreen() {
                             .activityName = ActivityName(),
                             .level = levelPlayed,
                             .passHeaderMessageKey = "Results_Passed_Rounds",
-                            .passRemarkMessageKey = std::string(theme.passRemark),
+                            .passRemarkMessageKey = std::string(look.passRemark),
                             .failRemarkMeessageKey = "PassingCriteria_Rounds",
                             .bottomValues = {std::to_string(score.Row(1).waterNeeded)}});
   ShowResultsPanel();

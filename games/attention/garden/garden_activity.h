@@ -32,7 +32,7 @@ class BrainTrainingActivity_FlowerGarden final : public BrainTrainingActivity {
   };
 
   BrainTrainingActivity_FlowerGarden(const Frame& frame, Tables tables, WaterType gameType, const Widgets& widgets)
-      : BrainTrainingActivity(frame), widgets(widgets), tables(std::move(tables)), theme(Theme::Of(gameType)) {}
+      : BrainTrainingActivity(frame), widgets(widgets), tables(std::move(tables)), look(Theme::Of(gameType)) {}
 
   // The step begins on the next frame of play.
   void ChangeLevelState(LEVELSTATE state);
@@ -82,7 +82,7 @@ class BrainTrainingActivity_FlowerGarden final : public BrainTrainingActivity {
   const FlowerGardenLevelRow& Round() const { return score.Row(currentRound); }
 
   const Tables tables;
-  const Theme& theme;
+  const Theme& look;
   LevelScore score;
   SeedOrder seedOrder = FIRST_SEED_ORDER;
 

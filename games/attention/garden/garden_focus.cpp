@@ -104,7 +104,7 @@ Routine FlowerGardenFocusBehavior::ShowEmptyCan() {
 
 void FlowerGardenFocusBehavior::ShowFill(float share) const {
   widgets.waterFillBar.fillAmount = share;
-  widgets.contents.fillAmount = share > 0 ? std::lerp(TOOL_FLOOR, theme.brim, share) : 0;
+  widgets.contents.fillAmount = share > 0 ? std::lerp(TOOL_FLOOR, look.brim, share) : 0;
 }
 
 Routine FlowerGardenFocusBehavior::FillCan(int secondsNeededToFocus, int waterings) {

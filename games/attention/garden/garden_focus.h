@@ -33,8 +33,8 @@ class FlowerGardenFocusBehavior final : public Component {
     Node& waterInstructionObj;
   };
 
-  FlowerGardenFocusBehavior(const Theme& theme, VudoziderAttentionReader& reader, const Widgets& widgets)
-      : widgets(widgets), theme(theme), reader(reader) {}
+  FlowerGardenFocusBehavior(const Theme& look, VudoziderAttentionReader& reader, const Widgets& widgets)
+      : widgets(widgets), look(look), reader(reader) {}
 
   // Hides all of it, and stops the attention bars.
   void ResetFocusValues();
@@ -60,7 +60,7 @@ class FlowerGardenFocusBehavior final : public Component {
   void ShowFill(float share) const;
   void DisableAttentionBars() const;
 
-  const Theme& theme;
+  const Theme& look;
   VudoziderAttentionReader& reader;
 };
 

@@ -35,32 +35,32 @@ Node& BoardCard(Node& parent, const Rect& rect, Insets padding = 30, Color color
   return card;
 }
 
-Node& BuildPlot(Node& holder, const Theme& theme) {
+Node& BuildPlot(Node& holder, const Theme& look) {
   // The pictures have a margin of their own, and so reach into the gap between plots.
   const Rect whole = Rect::Fill(-GardenBoard::PLOT_GAP / 2);
   Node& plot = holder.AddChild("Plot");
   const auto layer = [&](std::string picture = {}) -> Image& { return kit::Picture(plot, std::move(picture), whole); };
-  Image& bare = layer(theme.Picture("plot"));
+  Image& bare = layer(look.Picture("plot"));
   Image& soilImage = layer();
   Image& bakedBread = layer();
-  Image& watered = layer(theme.Picture("watered"));
+  Image& watered = layer(look.Picture("watered"));
   Image& seed = layer();
   Image& topping = layer();
   Image& flower = layer();
-  auto& water = layer(theme.Picture("mark")).node().Add<BlinkAlpha>();
+  auto& water = layer(look.Picture("mark")).node().Add<BlinkAlpha>();
   Label& verdict = kit::Mark(plot, true, Rect::At(anchor::BOTTOM_RIGHT, {4, -4}, Vec2(60)));
   auto& soil =
-      plot.Add<Soil>(theme, Soil::Widgets{bare, soilImage, bakedBread, watered, seed, topping, flower, water, verdict});
+      plot.Add<Soil>(look, Soil::Widgets{bare, soilImage, bakedBread, watered, seed, topping, flower, water, verdict});
   plot.Add<Button>().OnClick([&soil] { soil.e_OnClickSoil.Raise(); });
   return plot;
 }
 
 // The seed with its count, an arrow, and the soils that it takes.
-Flower& BuildSeedButton(Node& panel, const Theme& theme, int kind) {
+Flower& BuildSeedButton(Node& panel, const Theme& look, int kind) {
   Button& button = kit::Tile(panel, fmt::format("Seed{}", kind), Rect::Sized(SIDE_WIDTH, SEED_BUTTON_HEIGHT),
                              {.color = theme::CARD, .radius = SEED_BUTTON_RADIUS, .lip = 8, .shadow = 12}, {});
   Node& face = button.node().AddChild("Face", Rect::Fill({0, 0, 0, 8}));
-  kit::Picture(face, theme.Picture("seed", kind), Rect::At(anchor::LEFT, {10, 0}, Vec2(116)));
+  kit::Picture(face, look.Picture("seed", kind), Rect::At(anchor::LEFT, {10, 0}, Vec2(116)));
   Node& badge = kit::Panel(face, {theme::PRIMARY, PanelStyle::ROUND, 4, theme::CARD},
                            Rect::At(anchor::LEFT, {102, -26}, Vec2(72)))
                     .node();
@@ -71,7 +71,7 @@ Flower& BuildSeedButton(Node& panel, const Theme& theme, int kind) {
   Node& soils = kit::Row(face, {.gap = 4, .align = anchor::LEFT}, Rect::Fill({190, 10, 0, 0}));
   std::array<Node*, MAX_SOILS_PER_SEED> soilUI{};
   std::ranges::transform(SOILS_OF_SEED[kind], soilUI.begin(), [&](SoilType soil) {
-    return &kit::Picture(soils, theme.Picture("soil", static_cast<int>(soil)), Square({}, 100)).node();
+    return &kit::Picture(soils, look.Picture("soil", static_cast<int>(soil)), Square({}, 100)).node();
   });
   return button.node().Add<Flower>(kind, Flower::Widgets{button, face.Add<OpacityGroup>(), soilUI, count});
 }
@@ -84,36 +84,36 @@ Node& BuildHighlight(Node& parent) {
 }
 
 // As large as the plot that it is put on. In the garden the can itself leans over the shower.
-Node& BuildWateringEffect(Node& bed, const Theme& theme) {
-  Node& effect = kit::Picture(bed, theme.Picture("splash")).node();
-  if (theme.type == WaterType::Water)
-    kit::Picture(effect, theme.Picture("tool"), Within({0.72f, 0.5f}, {1.57f, 1.35f})).node().rect.rotation = 25;
+Node& BuildWateringEffect(Node& bed, const Theme& look) {
+  Node& effect = kit::Picture(bed, look.Picture("splash")).node();
+  if (look.type == WaterType::Water)
+    kit::Picture(effect, look.Picture("tool"), Within({0.72f, 0.5f}, {1.57f, 1.35f})).node().rect.rotation = 25;
   return effect;
 }
 
 // The tool, and over it the picture of what it holds, which it gives.
-Image& AddTool(Node& parent, const Theme& theme, const Rect& rect) {
-  return kit::Picture(kit::Picture(parent, theme.Picture("tool"), rect).node(), theme.Picture("tool_full"), Rect::Fill());
+Image& AddTool(Node& parent, const Theme& look, const Rect& rect) {
+  return kit::Picture(kit::Picture(parent, look.Picture("tool"), rect).node(), look.Picture("tool_full"), Rect::Fill());
 }
 
-GardenBoard& BuildBoard(Node& board, const Theme& theme) {
+GardenBoard& BuildBoard(Node& board, const Theme& look) {
   ObjectPoolHandler::Of(board).AddPool({PoolType::PoolObject1,
-                                        [&theme](Node& holder) -> Node& { return BuildPlot(holder, theme); },
+                                        [&look](Node& holder) -> Node& { return BuildPlot(holder, look); },
                                         MAX_BOARD_SIDE * MAX_BOARD_SIDE});
   Node& bed = board.AddChild("Bed", Rect::Centered(BED_CENTER, BED_SIZE));
 
   Node& seedTool = Prompt(kit::Column(board, {.gap = SEED_BUTTON_GAP}, Rect::Centered({SIDE_X + 12, -48})), "SeedTool");
   std::vector<Flower*> flowerButtons;
-  for (int kind = 0; kind < SEED_KINDS; ++kind) flowerButtons.push_back(&BuildSeedButton(seedTool, theme, kind));
+  for (int kind = 0; kind < SEED_KINDS; ++kind) flowerButtons.push_back(&BuildSeedButton(seedTool, look, kind));
 
   Node& waterTool = Prompt(BoardCard(board, Rect::Centered({SIDE_X, BED_CENTER.y})), "WaterTool");
-  AddTool(waterTool, theme, Square({}, 280));
+  AddTool(waterTool, look, Square({}, 280));
   Node& left = kit::Row(waterTool);
-  kit::Picture(left, theme.Picture("mark"), Square({}, 90));
+  kit::Picture(left, look.Picture("mark"), Square({}, 90));
   Label& waterings = kit::Plain(left, {}, {.size = FIGURE_SIZE, .bold = true, .oneLine = true});
 
   return bed.Add<GardenBoard>(GardenBoard::Widgets{bed, flowerButtons, seedTool, BuildHighlight(board), waterTool,
-                                                   waterings, BuildWateringEffect(bed, theme)});
+                                                   waterings, BuildWateringEffect(bed, look)});
 }
 
 Image& BuildFocusRing(Node& focusImage) {
@@ -145,7 +145,7 @@ Label& BuildCountdown(Node& board) {
   return kit::Plain(card, {}, {.size = FIGURE_SIZE, .bold = true, .oneLine = true});
 }
 
-FlowerGardenFocusBehavior& BuildFocus(Node& board, const Theme& theme, VudoziderAttentionReader& reader) {
+FlowerGardenFocusBehavior& BuildFocus(Node& board, const Theme& look, VudoziderAttentionReader& reader) {
   constexpr float TOOL_SIZE = 380;
   constexpr Vec2 BELOW_BED{0, -528}, CARD_FOOT{0, -322};
   Node& overlay = kit::Veil(board, "FocusOverlay");
@@ -157,23 +157,23 @@ FlowerGardenFocusBehavior& BuildFocus(Node& board, const Theme& theme, Vudozider
   const Vec2 toolPlace{0, -80};
   kit::Panel(card, {.color = theme::SOFT, .radius = PanelStyle::ROUND}, Square(toolPlace + Vec2(0, 60), 520));
   AddRipple(card, Square(toolPlace + Vec2(0, 60), 700), theme::PRIMARY);
-  Node& source = Prompt(card.AddChild({}, Square({theme.mouthOffset * TOOL_SIZE, 0}, TOOL_SIZE)), "Source");
-  Node& stream = kit::Picture(source, theme.Picture("stream"), Rect::Centered({0, 78}, {76, 190})).node();
-  kit::Picture(source, theme.Picture("source"), Square({0, 204}, 330));
-  Image& contents = AddTool(card, theme, Square(toolPlace, TOOL_SIZE));
+  Node& source = Prompt(card.AddChild({}, Square({look.mouthOffset * TOOL_SIZE, 0}, TOOL_SIZE)), "Source");
+  Node& stream = kit::Picture(source, look.Picture("stream"), Rect::Centered({0, 78}, {76, 190})).node();
+  kit::Picture(source, look.Picture("source"), Square({0, 204}, 330));
+  Image& contents = AddTool(card, look, Square(toolPlace, TOOL_SIZE));
   contents.fill = Image::Fill::FromBottom;
   Image& bar = kit::ProgressBar(card, Rect::Centered(CARD_FOOT, {540, 36}), theme::POSITIVE);
   const Rect foot = Rect::Centered(CARD_FOOT, {660, 100});
-  Node& empty = Prompt(kit::Heading(card, theme.Key("Empty"), {.size = HEADING_SIZE, .rect = foot}).node(), "Empty");
+  Node& empty = Prompt(kit::Heading(card, look.Key("Empty"), {.size = HEADING_SIZE, .rect = foot}).node(), "Empty");
   Label& count = kit::Plain(card, {}, {.size = FIGURE_SIZE, .color = theme::PRIMARY, .bold = true, .rect = foot});
   Prompt(count.node(), "Waterings");
 
   Node& full = Prompt(kit::Veil(board, {}, CLEAR), "CanIsFull");
-  kit::Heading(full, theme.Key("Full"), {.size = HEADING_SIZE, .rect = Rect::Centered({0, 296}, {660, 120})});
+  kit::Heading(full, look.Key("Full"), {.size = HEADING_SIZE, .rect = Rect::Centered({0, 296}, {660, 120})});
   BuildNotice(full, "Garden_TapToGoOn", "touch_app", BELOW_BED).SetActive(true);
 
   return AddNode<FlowerGardenFocusBehavior>(
-      board, "Focus", {}, theme, reader,
+      board, "Focus", {}, look, reader,
       FlowerGardenFocusBehavior::Widgets{overlay, focusImage, focusRing, BuildCountdown(board),
                                          BuildNotice(board, "Garden_FocusFailed", "timer_off", BELOW_BED), card, empty,
                                          source, stream, contents, bar, count, full});
@@ -192,14 +192,14 @@ Label& BuildSpeechBubble(Node& board) {
   return kit::Plain(bubble, {}, {.size = TEXT_SIZE, .bold = true, .rect = Rect::Sized(SIDE_WIDTH - 24, 0)});
 }
 
-GameScene Describe(LocationID location, const Theme& theme) {
+GameScene Describe(LocationID location, const Theme& look) {
   GameScene game{.location = location,
-                 .backdrop = theme.Picture("backdrop"),
+                 .backdrop = look.Picture("backdrop"),
                  .texts = {"garden"},
-                 .titleKey = theme.Key("Title"),
+                 .titleKey = look.Key("Title"),
                  .weightageSettings = "garden_weightage"};
   for (int page = 1; page <= INSTRUCTION_PAGES; ++page)
-    game.instructions.push_back({theme.Picture("how_to", page), theme.Key(fmt::format("HowTo{}", page))});
+    game.instructions.push_back({look.Picture("how_to", page), look.Key(fmt::format("HowTo{}", page))});
   return game;
 }
 
@@ -211,17 +211,17 @@ void BuildGardenScene(Node& root, LocationID location) {
   Result<Tables> tables = LoadTables();
   if (!tables) return BuildBrokenGameScene(root, tables.error());
 
-  const Theme& theme = Theme::Of(static_cast<WaterType>(SetOf(location)));
-  const ActivityFrame frame = BuildActivityFrame(root, Describe(location, theme));
-  kit::Picture(frame.scenery, theme.Picture("host"), Rect::Centered({-SIDE_X, -306}, {320, 540}));
+  const Theme& look = Theme::Of(static_cast<WaterType>(SetOf(location)));
+  const ActivityFrame frame = BuildActivityFrame(root, Describe(location, look));
+  kit::Picture(frame.scenery, look.Picture("host"), Rect::Centered({-SIDE_X, -306}, {320, 540}));
 
-  GardenBoard& board = BuildBoard(frame.board, theme);
-  FlowerGardenFocusBehavior& focus = BuildFocus(frame.board, theme, frame.parts.inActivityMenu.attentionBarReader);
+  GardenBoard& board = BuildBoard(frame.board, look);
+  FlowerGardenFocusBehavior& focus = BuildFocus(frame.board, look, frame.parts.inActivityMenu.attentionBarReader);
   Label& instruction = BuildSpeechBubble(frame.board);
   Button& proceed = kit::PrimaryButton(frame.stage, "Garden_Proceed",
                                        {.icon = "check", .rect = Rect::Centered({480, -9}, {272, 96})});
   Prompt(proceed.node(), "Garden_Proceed");
   root.Add<BrainTrainingActivity_FlowerGarden>(
-      frame.parts, std::move(*tables), theme.type,
+      frame.parts, std::move(*tables), look.type,
       BrainTrainingActivity_FlowerGarden::Widgets{board, focus, *instruction.node().parent(), instruction, proceed});
 }

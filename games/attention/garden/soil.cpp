@@ -21,7 +21,7 @@ void Soil::Reset(const DealtPlot& plot) {
   b_water = plot.needsWater;
   b_planted = b_correct = b_grow = false;
 
-  widgets.soilImage.picture = theme.Picture("soil", static_cast<int>(mySoil));
+  widgets.soilImage.picture = look.Picture("soil", static_cast<int>(mySoil));
   ShowSoil(0);
   for (const Image* layer : {&widgets.bakedBread, &widgets.watered, &widgets.seed, &widgets.topping, &widgets.flower})
     layer->node().SetActive(false);
@@ -58,10 +58,10 @@ Routine Soil::FlashVerdict() {
 }
 
 void Soil::Dress(int seedKind) const {
-  widgets.seed.picture = theme.Picture("sown", seedKind);
-  if (theme.type == WaterType::EggWash) widgets.bakedBread.picture = theme.Picture("baked", static_cast<int>(mySoil));
-  if (theme.type == WaterType::Wafer) {
-    widgets.topping.picture = theme.Picture("topping", seedKind);
+  widgets.seed.picture = look.Picture("sown", seedKind);
+  if (look.type == WaterType::EggWash) widgets.bakedBread.picture = look.Picture("baked", static_cast<int>(mySoil));
+  if (look.type == WaterType::Wafer) {
+    widgets.topping.picture = look.Picture("topping", seedKind);
     widgets.topping.node().SetActive(true);
   }
 }
@@ -77,7 +77,7 @@ void Soil::Plant(int seedKind) {
 void Soil::Water() {
   b_water = false;
   widgets.watered.node().SetActive(true);
-  if (b_planted) Grow(theme.type == WaterType::Water ? 0 : DRESSING_TIME);
+  if (b_planted) Grow(look.type == WaterType::Water ? 0 : DRESSING_TIME);
 }
 
 void Soil::Grow(Seconds delay) { StartRoutine(Bloom(delay)); }
@@ -89,9 +89,9 @@ Routine Soil::Bloom(Seconds delay) {
   widgets.topping.node().SetActive(false);
   widgets.flower.node().SetActive(true);
   for (int stage = 1; stage <= GROWTH_STAGES; ++stage) {
-    widgets.flower.picture = fmt::format("{}_{}", theme.Picture("grow", plantedKind), stage);
+    widgets.flower.picture = fmt::format("{}_{}", look.Picture("grow", plantedKind), stage);
     Spring(widgets.flower.node(), 0.75f);
-    if (stage == GROWTH_STAGES) widgets.bakedBread.node().SetActive(theme.type == WaterType::EggWash);
+    if (stage == GROWTH_STAGES) widgets.bakedBread.node().SetActive(look.type == WaterType::EggWash);
     co_await WaitInPlay(FIRST_STAGE_TIME + STAGE_TIME_PER_KIND * plantedKind);
   }
 }

@@ -26,7 +26,7 @@ class Soil final : public Component {
     Label& verdict;
   };
 
-  Soil(const Theme& theme, const Widgets& widgets) : widgets(widgets), theme(theme) {}
+  Soil(const Theme& look, const Widgets& widgets) : widgets(widgets), look(look) {}
 
   // Makes it the dealt plot, untouched and with its soil not yet to be seen.
   void Reset(const DealtPlot& plot);
@@ -59,7 +59,7 @@ class Soil final : public Component {
   Routine Bloom(Seconds delay);
   Routine FlashVerdict();
 
-  const Theme& theme;
+  const Theme& look;
   int plantedKind = 0;
   RoutineHandle verdictShowing;
 };
