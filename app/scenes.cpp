@@ -5,6 +5,7 @@
 #include "foundation/kit/kit.h"
 #include "games/attention/dimsum/dimsum_scene.h"
 #include "games/shopping/shopping_list/shopping_list_scene.h"
+#include "games/attention/garden/garden_scene.h"
 #include "training/hub/hub_scene.h"
 #include "training/session/category.h"
 #include "training/session/session_manager.h"
@@ -36,6 +37,7 @@ SceneTable MakeSceneTable(const Config& config) {
   };
   addGame(Category::Working_Memory, BuildDimsumScene);
   addGame(Category::Delayed_Memory, BuildShoppingListScene);
+  addGame(Category::Spatial_Memory, BuildGardenScene);
 
   return table;
 }

@@ -109,7 +109,7 @@ std::optional<Deal> TryDeal(const FlowerGardenLevelRow& round, const SeedOrder& 
   if (std::ssize(present) < round.numSoilType) return std::nullopt;
 
   deal.plots = SpreadSoils(present, round.Plots(), random);
-  std::ranges::stable_sort(deal.seeds, {}, &DealtSeed::soilLength);
+  std::ranges::sort(deal.seeds, {}, &DealtSeed::soilLength);
   HandOutOneOfEach(deal, random);
   for (DealtPlot& plot : deal.plots) {
     if (plot.allocated) continue;
