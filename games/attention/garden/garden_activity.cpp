@@ -14,7 +14,6 @@ constexpr Seconds PROCEED_DELAY = 0.2f;
 constexpr Seconds NO_BLOOM_TIME = 1.5f;
 // Above what the player was looking at, in board units.
 constexpr Vec2 FOCUS_REMARK_OFFSET{0, 120};
-constexpr Color RIGHT_MOVE{0, 1, 0, 1}, WRONG_MOVE{1, 0, 0, 1};
 
 // Larger boards are looked at for longer.
 Seconds BloomTime(int level) { return 2.25f + static_cast<Seconds>(level / 2); }
@@ -232,7 +231,7 @@ void Garden::WaterPlot(Soil& plot) {
 
 void Garden::Judge(Soil& plot, bool right) {
   plot.ShowVerdict(right);
-  ShowFloatingRemark(right ? "+" : "-", OnBoard(plot.node()), right ? RIGHT_MOVE : WRONG_MOVE);
+  ShowFloatingRemark(right ? "+" : "-", OnBoard(plot.node()), right ? theme::POSITIVE : theme::NEGATIVE);
   AddGameScore(right ? score.IncrementPoints() : -score.DecrementPoints());
   if (right) return;
   PlaySound("Wrong");

@@ -70,7 +70,7 @@ Routine FlowerGardenFocusBehavior::ShowFailure() {
 }
 
 void FlowerGardenFocusBehavior::ShowFocusPoint() const {
-  widgets.blackOverlay.SetActive(true);
+  Appear(widgets.blackOverlay);
   Appear(widgets.focusImage);
 }
 
@@ -82,11 +82,9 @@ Routine FlowerGardenFocusBehavior::RevealItems(int secondsNeededToFocus) {
     PlaySound("RevealSuccess");
     e_OnFocusHeld.Raise(&widgets.focusImage);
     co_await Wait(REVEALED_PAUSE, TimeBase::Real);
-    widgets.blackOverlay.SetActive(false);
-  } else {
-    widgets.blackOverlay.SetActive(false);
-    co_await ShowFailure();
   }
+  FadeAway(widgets.blackOverlay);
+  if (!revealedAllItems) co_await ShowFailure();
   FadeAway(widgets.focusImage);
 }
 

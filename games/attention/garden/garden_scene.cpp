@@ -11,9 +11,9 @@ namespace {
 // All on the board's canvas. The bed is a part of each backdrop; the host stands left of it and the tools lie right.
 constexpr Vec2 BED_CENTER{0, -13.5f}, BED_SIZE{900, 900};
 constexpr float SIDE_X = 720, SIDE_WIDTH = 408;
-constexpr float CARD_RADIUS = 42, CARD_SHADOW = 18;
+constexpr float CARD_RADIUS = 42, CARD_SHADOW = 18, CARD_GAP = 18;
 constexpr float TEXT_SIZE = 39, HEADING_SIZE = 45, FIGURE_SIZE = 66;
-constexpr float SEED_BUTTON_HEIGHT = 144, SEED_BUTTON_GAP = 18, SEED_BUTTON_RADIUS = 30;
+constexpr float SEED_BUTTON_HEIGHT = 144, SEED_BUTTON_RADIUS = 30;
 constexpr int INSTRUCTION_PAGES = 4;
 
 Rect Square(Vec2 position, float side) { return Rect::Centered(position, Vec2(side)); }
@@ -30,7 +30,7 @@ Node& Prompt(Node& node, std::string name) {
 }
 
 Node& BoardCard(Node& parent, const Rect& rect, Insets padding = 30, Color color = theme::CARD) {
-  Node& card = kit::Column(parent, {.gap = 12, .padding = padding}, rect);
+  Node& card = kit::Column(parent, {.gap = CARD_GAP, .padding = padding}, rect);
   card.Add<Image>(PanelStyle{.color = color, .radius = CARD_RADIUS, .shadow = CARD_SHADOW});
   return card;
 }
@@ -48,7 +48,7 @@ Node& BuildPlot(Node& holder, const Theme& look) {
   Image& topping = layer();
   Image& flower = layer();
   auto& water = layer(look.Picture("mark")).node().Add<BlinkAlpha>();
-  Label& verdict = kit::Mark(plot, true, Rect::At(anchor::BOTTOM_RIGHT, {4, -4}, Vec2(60)));
+  Label& verdict = kit::Mark(plot, true, Rect::At(anchor::BOTTOM_RIGHT, {4, -4}, Vec2(72)));
   auto& soil =
       plot.Add<Soil>(look, Soil::Widgets{bare, soilImage, bakedBread, watered, seed, topping, flower, water, verdict});
   plot.Add<Button>().OnClick([&soil] { soil.e_OnClickSoil.Raise(); });
@@ -58,17 +58,17 @@ Node& BuildPlot(Node& holder, const Theme& look) {
 // The seed with its count, an arrow, and the soils that it takes.
 Flower& BuildSeedButton(Node& panel, const Theme& look, int kind) {
   Button& button = kit::Tile(panel, fmt::format("Seed{}", kind), Rect::Sized(SIDE_WIDTH, SEED_BUTTON_HEIGHT),
-                             {.color = theme::CARD, .radius = SEED_BUTTON_RADIUS, .lip = 8, .shadow = 12}, {});
+                             {.color = theme::CARD, .radius = SEED_BUTTON_RADIUS, .lip = 8}, {});
   Node& face = button.node().AddChild("Face", Rect::Fill({0, 0, 0, 8}));
   kit::Picture(face, look.Picture("seed", kind), Rect::At(anchor::LEFT, {10, 0}, Vec2(116)));
   Node& badge = kit::Panel(face, {theme::PRIMARY, PanelStyle::ROUND, 4, theme::CARD},
-                           Rect::At(anchor::LEFT, {102, -26}, Vec2(72)))
+                           Rect::At(anchor::LEFT, {88, -30}, Vec2(66)))
                     .node();
   Label& count =
       kit::Plain(badge, {}, {.size = TEXT_SIZE, .color = WHITE, .bold = true, .rect = Rect::Fill(), .oneLine = true});
-  kit::Icon(face, "arrow_forward", 44, theme::SECOND_TEXT).node().rect = Rect::At(anchor::LEFT, {138, 32}, Vec2(44));
+  kit::Icon(face, "arrow_forward", 44, theme::SECOND_TEXT).node().rect = Rect::At(anchor::LEFT, {152, 0}, Vec2(44));
 
-  Node& soils = kit::Row(face, {.gap = 4, .align = anchor::LEFT}, Rect::Fill({190, 10, 0, 0}));
+  Node& soils = kit::Row(face, {.gap = 4, .align = anchor::LEFT}, Rect::Fill({198, 6, 0, 0}));
   std::array<Node*, MAX_SOILS_PER_SEED> soilUI{};
   std::ranges::transform(SOILS_OF_SEED[kind], soilUI.begin(), [&](SoilType soil) {
     return &kit::Picture(soils, look.Picture("soil", static_cast<int>(soil)), Square({}, 100)).node();
@@ -102,7 +102,7 @@ GardenBoard& BuildBoard(Node& board, const Theme& look) {
                                         MAX_BOARD_SIDE * MAX_BOARD_SIDE});
   Node& bed = board.AddChild("Bed", Rect::Centered(BED_CENTER, BED_SIZE));
 
-  Node& seedTool = Prompt(kit::Column(board, {.gap = SEED_BUTTON_GAP}, Rect::Centered({SIDE_X + 12, -48})), "SeedTool");
+  Node& seedTool = Prompt(BoardCard(board, Rect::Centered({SIDE_X + 6, -66}), CARD_GAP, theme::LINE), "SeedTool");
   std::vector<Flower*> flowerButtons;
   for (int kind = 0; kind < SEED_KINDS; ++kind) flowerButtons.push_back(&BuildSeedButton(seedTool, look, kind));
 
@@ -146,30 +146,31 @@ Label& BuildCountdown(Node& board) {
 }
 
 FlowerGardenFocusBehavior& BuildFocus(Node& board, const Theme& look, VudoziderAttentionReader& reader) {
-  constexpr float TOOL_SIZE = 380;
-  constexpr Vec2 BELOW_BED{0, -528}, CARD_FOOT{0, -322};
+  constexpr float TOOL_SIZE = 440;
+  constexpr Vec2 BELOW_BED{0, -540}, CARD_HEAD{0, 366}, CARD_FOOT{0, -380}, CAPTION_BOX{840, 130};
   Node& overlay = kit::Veil(board, "FocusOverlay");
   Node& focusImage = Prompt(board.AddChild({}, Square(BED_CENTER, 456)), "FocusPoint");
+  overlay.Add<kit::PopIn>(focusImage);
   Image& focusRing = BuildFocusRing(focusImage);
 
   const PanelStyle cardStyle{.color = theme::CARD, .radius = CARD_RADIUS, .shadow = CARD_SHADOW};
-  Node& card = Prompt(kit::Panel(board, cardStyle, Rect::Centered(BED_CENTER, {720, 780})).node(), "Filling");
-  const Vec2 toolPlace{0, -80};
-  kit::Panel(card, {.color = theme::SOFT, .radius = PanelStyle::ROUND}, Square(toolPlace + Vec2(0, 60), 520));
-  AddRipple(card, Square(toolPlace + Vec2(0, 60), 700), theme::PRIMARY);
+  Node& card = Prompt(kit::Panel(board, cardStyle, Rect::Centered(BED_CENTER, BED_SIZE + 18.f)).node(), "Filling");
+  const Vec2 toolPlace{0, -90};
+  kit::Panel(card, {.color = theme::SOFT, .radius = PanelStyle::ROUND}, Square({0, -10}, 600));
+  AddRipple(card, Square({0, -10}, 760), theme::PRIMARY.WithAlpha(0.5f));
   Node& source = Prompt(card.AddChild({}, Square({look.mouthOffset * TOOL_SIZE, 0}, TOOL_SIZE)), "Source");
-  Node& stream = kit::Picture(source, look.Picture("stream"), Rect::Centered({0, 78}, {76, 190})).node();
-  kit::Picture(source, look.Picture("source"), Square({0, 204}, 330));
+  Node& stream = kit::Picture(source, look.Picture("stream"), Rect::Centered({0, 92}, {88, 220})).node();
+  kit::Picture(source, look.Picture("source"), Square({0, 238}, 380));
   Image& contents = AddTool(card, look, Square(toolPlace, TOOL_SIZE));
   contents.fill = Image::Fill::FromBottom;
-  Image& bar = kit::ProgressBar(card, Rect::Centered(CARD_FOOT, {540, 36}), theme::POSITIVE);
-  const Rect foot = Rect::Centered(CARD_FOOT, {660, 100});
+  Image& bar = kit::ProgressBar(card, Rect::Centered(CARD_FOOT, {620, 42}), theme::POSITIVE);
+  const Rect foot = Rect::Centered(CARD_FOOT, CAPTION_BOX);
   Node& empty = Prompt(kit::Heading(card, look.Key("Empty"), {.size = HEADING_SIZE, .rect = foot}).node(), "Empty");
   Label& count = kit::Plain(card, {}, {.size = FIGURE_SIZE, .color = theme::PRIMARY, .bold = true, .rect = foot});
   Prompt(count.node(), "Waterings");
 
   Node& full = Prompt(kit::Veil(board, {}, CLEAR), "CanIsFull");
-  kit::Heading(full, look.Key("Full"), {.size = HEADING_SIZE, .rect = Rect::Centered({0, 296}, {660, 120})});
+  kit::Heading(full, look.Key("Full"), {.size = HEADING_SIZE, .rect = Rect::Centered(BED_CENTER + CARD_HEAD, CAPTION_BOX)});
   BuildNotice(full, "Garden_TapToGoOn", "touch_app", BELOW_BED).SetActive(true);
 
   return AddNode<FlowerGardenFocusBehavior>(
@@ -184,11 +185,8 @@ Label& BuildSpeechBubble(Node& board) {
   Rect rect = Rect::Centered({-SIDE_X, 0}, {SIDE_WIDTH + 24, 0});
   rect.pivot = anchor::BOTTOM;
   Node& bubble = Prompt(BoardCard(board, rect, {24, 30}), "Instruction");
-  Rect tail = Rect::At(anchor::BOTTOM, {0, -20}, Vec2(48)).Floating();
-  tail.pivot = anchor::CENTER;
-  tail.position.y = 4;
-  tail.rotation = 45;
-  kit::Panel(bubble, {.color = theme::CARD, .radius = 6}, tail);
+  const Rect tail{anchor::BOTTOM, anchor::BOTTOM, anchor::CENTER, {0, 4}, Vec2(48), Vec2(1), /*rotation=*/45};
+  kit::Panel(bubble, {.color = theme::CARD, .radius = 6}, tail.Floating());
   return kit::Plain(bubble, {}, {.size = TEXT_SIZE, .bold = true, .rect = Rect::Sized(SIDE_WIDTH - 24, 0)});
 }
 
@@ -204,13 +202,8 @@ GameScene Describe(LocationID location, const Theme& look) {
 }
 
 }  // namespace
-}  // namespace FlowerGarden
 
-void BuildGardenScene(Node& root, LocationID location) {
-  using namespace FlowerGarden;
-  Result<Tables> tables = LoadTables();
-  if (!tables) return BuildBrokenGameScene(root, tables.error());
-
+void BuildScene(Node& root, LocationID location, Tables tables) {
   const Theme& look = Theme::Of(static_cast<WaterType>(SetOf(location)));
   const ActivityFrame frame = BuildActivityFrame(root, Describe(location, look));
   kit::Picture(frame.scenery, look.Picture("host"), Rect::Centered({-SIDE_X, -306}, {320, 540}));
@@ -222,6 +215,14 @@ void BuildGardenScene(Node& root, LocationID location) {
                                        {.icon = "check", .rect = Rect::Centered({480, -9}, {272, 96})});
   Prompt(proceed.node(), "Garden_Proceed");
   root.Add<BrainTrainingActivity_FlowerGarden>(
-      frame.parts, std::move(*tables), look.type,
+      frame.parts, std::move(tables), look.type,
       BrainTrainingActivity_FlowerGarden::Widgets{board, focus, *instruction.node().parent(), instruction, proceed});
+}
+
+}  // namespace FlowerGarden
+
+void BuildGardenScene(Node& root, LocationID location) {
+  Result<FlowerGarden::Tables> tables = FlowerGarden::LoadTables();
+  if (!tables) return BuildBrokenGameScene(root, tables.error());
+  FlowerGarden::BuildScene(root, location, std::move(*tables));
 }
