@@ -11,7 +11,8 @@ namespace FlowerGarden {
 namespace {
 
 constexpr float GRID_PITCH = 300.05f;
-// By the longer side, from 2 up. A full board is 600 across at these scales, and the bed that holds it half as much again.
+// By the longer side, from 2 up. A full board is 600 across at these scales, and the bed that holds it half as much
+// again.
 constexpr std::array BOARD_SCALES{0.666f, 0.666f, 0.5f, 0.4f, 0.333f};
 constexpr float BED_ZOOM = 1.5f;
 

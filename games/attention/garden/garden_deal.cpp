@@ -93,7 +93,8 @@ void HandOut(DealtSeed& seed, DealtPlot& plot) {
 void HandOutOneOfEach(Deal& deal, Random& random) {
   for (DealtSeed& seed : deal.seeds) {
     if (!seed.offered) continue;
-    auto plot = std::ranges::find_if(deal.plots, [&](auto& each) { return !each.allocated && seed.Accepts(each.soil); });
+    auto plot =
+        std::ranges::find_if(deal.plots, [&](auto& each) { return !each.allocated && seed.Accepts(each.soil); });
     if (plot == deal.plots.end()) {
       plot = std::ranges::find_if(deal.plots, [](auto& each) { return !each.allocated; });
       plot->soil = random.Pick(seed.Soils());

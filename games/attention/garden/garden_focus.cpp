@@ -24,10 +24,10 @@ void FlowerGardenFocusBehavior::ResetFocusValues() {
   StopAllRoutines();
   isFocusNeeded = revealedAllItems = isAllWaterFilled = false;
   DisableAttentionBars();
-  for (Node* part : {&widgets.blackOverlay, &widgets.focusImage, widgets.countdownText.node().parent(),
-                     &widgets.focusFailText, &widgets.focusWaterTool, &widgets.focusWaterInstructText,
-                     &widgets.fillFocusImage, &widgets.stream, widgets.waterFillBar.node().parent(),
-                     &widgets.focusWateringTextObj.node(), &widgets.waterInstructionObj})
+  for (Node* part :
+       {&widgets.blackOverlay, &widgets.focusImage, widgets.countdownText.node().parent(), &widgets.focusFailText,
+        &widgets.focusWaterTool, &widgets.focusWaterInstructText, &widgets.fillFocusImage, &widgets.stream,
+        widgets.waterFillBar.node().parent(), &widgets.focusWateringTextObj.node(), &widgets.waterInstructionObj})
     HideAtOnce(*part);
   widgets.focusRing.fillAmount = 0;
   ShowFill(0);

@@ -61,9 +61,9 @@ Flower& BuildSeedButton(Node& panel, const Theme& look, int kind) {
                              {.color = theme::CARD, .radius = SEED_BUTTON_RADIUS, .lip = 8}, {});
   Node& face = button.node().AddChild("Face", Rect::Fill({0, 0, 0, 8}));
   kit::Picture(face, look.Picture("seed", kind), Rect::At(anchor::LEFT, {10, 0}, Vec2(116)));
-  Node& badge = kit::Panel(face, {theme::PRIMARY, PanelStyle::ROUND, 4, theme::CARD},
-                           Rect::At(anchor::LEFT, {88, -30}, Vec2(66)))
-                    .node();
+  Node& badge =
+      kit::Panel(face, {theme::PRIMARY, PanelStyle::ROUND, 4, theme::CARD}, Rect::At(anchor::LEFT, {88, -30}, Vec2(66)))
+          .node();
   Label& count =
       kit::Plain(badge, {}, {.size = TEXT_SIZE, .color = WHITE, .bold = true, .rect = Rect::Fill(), .oneLine = true});
   kit::Icon(face, "arrow_forward", 44, theme::SECOND_TEXT).node().rect = Rect::At(anchor::LEFT, {152, 0}, Vec2(44));
@@ -99,7 +99,7 @@ Image& AddTool(Node& parent, const Theme& look, const Rect& rect) {
 GardenBoard& BuildBoard(Node& board, const Theme& look) {
   ObjectPoolHandler::Of(board).AddPool({PoolType::PoolObject1,
                                         [&look](Node& holder) -> Node& { return BuildPlot(holder, look); },
-                                        MAX_BOARD_SIDE * MAX_BOARD_SIDE});
+                                        MAX_BOARD_SIDE* MAX_BOARD_SIDE});
   Node& bed = board.AddChild("Bed", Rect::Centered(BED_CENTER, BED_SIZE));
 
   Node& seedTool = Prompt(BoardCard(board, Rect::Centered({SIDE_X + 6, -66}), CARD_GAP, theme::LINE), "SeedTool");
@@ -170,7 +170,8 @@ FlowerGardenFocusBehavior& BuildFocus(Node& board, const Theme& look, VudoziderA
   Prompt(count.node(), "Waterings");
 
   Node& full = Prompt(kit::Veil(board, {}, CLEAR), "CanIsFull");
-  kit::Heading(full, look.Key("Full"), {.size = HEADING_SIZE, .rect = Rect::Centered(BED_CENTER + CARD_HEAD, CAPTION_BOX)});
+  kit::Heading(full, look.Key("Full"),
+               {.size = HEADING_SIZE, .rect = Rect::Centered(BED_CENTER + CARD_HEAD, CAPTION_BOX)});
   BuildNotice(full, "Garden_TapToGoOn", "touch_app", BELOW_BED).SetActive(true);
 
   return AddNode<FlowerGardenFocusBehavior>(

@@ -88,7 +88,8 @@ BehaviourScores LevelScore::Behaviour() const {
 int LevelScore::Highest(int FlowerGardenLevelRow::* column) const { return std::ranges::max(rows, {}, column).*column; }
 
 void LevelScore::AddBehaviourInfo(Json& info) const {
-  if (!responseSpeedPerRound.empty()) info["Speed_Of_Processing"] = std::round(Mean(responseSpeedPerRound) * 100.) / 100;
+  if (!responseSpeedPerRound.empty())
+    info["Speed_Of_Processing"] = std::round(Mean(responseSpeedPerRound) * 100.) / 100;
   info["Seeds_Planted_Correctly"] = correctSeeds;
   info["Soil_Plots_Watered_Correctly"] = totalCorrectWater;
   info["Perfect_Rounds"] = perfectRounds;

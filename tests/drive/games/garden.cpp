@@ -16,7 +16,8 @@ void PlantOne(Driver& driver, const GardenBoard& board, Skill skill) {
   if (board.widgets.highlightObj.parent() != &seed.node() || !board.widgets.highlightObj.IsActiveSelf())
     return driver.Tap(seed.node());
   const auto appeal = [&](const Soil* plot) {
-    return std::pair(!plot->b_planted, skill == Skill::Wrong ? !seed.Accepts(plot->mySoil) : plot->allocated == seed.Kind());
+    return std::pair(!plot->b_planted,
+                     skill == Skill::Wrong ? !seed.Accepts(plot->mySoil) : plot->allocated == seed.Kind());
   };
   driver.Tap(std::ranges::max(board.Plots(), {}, appeal)->node());
 }

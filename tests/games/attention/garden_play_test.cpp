@@ -151,8 +151,9 @@ TEST_F(GardenPlay, APauseAtAnyMomentLosesNothing) {
 
 TEST_F(GardenPlay, AGameGivenUpInAnyStepStartsAfresh) {
   Begin(LocationID::E1FG, 1);
-  for (Node* shown : {&focus().widgets.focusImage, &game().widgets.proceedToplantButton.node(), &board().widgets.seedTool,
-                      &focus().widgets.stream, &focus().widgets.focusWateringTextObj.node(), &board().widgets.wateringObj}) {
+  for (Node* shown :
+       {&focus().widgets.focusImage, &game().widgets.proceedToplantButton.node(), &board().widgets.seedTool,
+        &focus().widgets.stream, &focus().widgets.focusWateringTextObj.node(), &board().widgets.wateringObj}) {
     PlayTo(*shown);
     driver.Tap("Pause");
     driver.Tap("PauseMenu/Game_Menu");
@@ -177,7 +178,8 @@ TEST_F(GardenPlay, ARoundWithoutThirstyPlotsIsOnlyPlanted) {
     steps.insert(game().LevelState());
     return !game().IsPlayState();
   });
-  EXPECT_THAT(steps, testing::ElementsAre(Step::ROUND_SETUP, Step::PLANTING, Step::SHOW_ROUND_RESULT, Step::ROUND_END_BANNER));
+  EXPECT_THAT(steps,
+              testing::ElementsAre(Step::ROUND_SETUP, Step::PLANTING, Step::SHOW_ROUND_RESULT, Step::ROUND_END_BANNER));
   EXPECT_TRUE(game().IsPassed());
 }
 
