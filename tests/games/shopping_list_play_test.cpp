@@ -158,7 +158,7 @@ TEST_F(ShoppingList, ALookEndsByItsButtonAfterSevenSecondsOrByItsTimeAndNoQuesti
   EXPECT_TRUE(money().MoneyOnScreen().back()->isRandomItem);
 }
 
-TEST_F(ShoppingList, APieceStaysWhereItIsDroppedButGlidesBackFromAnEdge) {
+TEST_F(ShoppingList, APieceStaysWhereItIsDroppedButGlidesBackWhenFlickedOverAnEdge) {
   MoneyObj& note = StartAtTheTable();
   Hold(note);
   driver.Release();
@@ -166,11 +166,10 @@ TEST_F(ShoppingList, APieceStaysWhereItIsDroppedButGlidesBackFromAnEdge) {
   EXPECT_LT(glm::distance(dropped, money().widgets.table.WorldBox().At({0.5f, 0.7f})), 1);
 
   Hold(note);
-  driver.MoveTo({1270, 500});
+  driver.Send({InputEvent::Type::PointerUp, {1270, 500}});
   EXPECT_TRUE(note.IsOutOfBounds());
   EXPECT_FALSE(MoneyObj::isDragging());
   driver.RunFor(0.55);
-  driver.Release();
   EXPECT_FALSE(note.IsOutOfBounds());
   EXPECT_LT(glm::distance(note.node().WorldPosition(), dropped), 1);
 }

@@ -24,6 +24,7 @@ struct ShoppingListLevelRow {
   float passingPercentage = 0;
 };
 
+// The columns named "Spare" are read by nothing.
 ShoppingListLevelRow ReadLevelRow(TableRow& row);
 
 enum class LayoutStyle { LIST, TWO_BY_TWO, TWO_BY_THREE, ONE_ROW, SEVEN_EIGHT, NINE_TEN };

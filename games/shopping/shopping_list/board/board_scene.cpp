@@ -54,7 +54,7 @@ TweenController& BuildMark(Node& parent, bool right) {
 
 Node& BuildListEntry(Node& holder) {
   Node& entry = holder.AddChild("ListEntry");
-  entry.Add<Image>(PanelStyle{.color = theme::CARD, .radius = CARD_RADIUS, .border = 3, .borderColor = theme::LINE});
+  entry.Add<Image>(PanelStyle{.color = CLEAR, .radius = CARD_RADIUS, .border = 3, .borderColor = theme::LINE});
   Image& card = kit::Panel(entry, {.radius = CARD_RADIUS});
   Node& contents = card.node();
   const GoodPicture icon = BuildGoodPicture(contents, Rect::Fill({14, 14, 14, NAME_HEIGHT + 4}));

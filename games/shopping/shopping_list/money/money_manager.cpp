@@ -93,6 +93,10 @@ void MoneyManager::SpawnMoney(int spawnAreaIndex, PoolType moneyObjectToSpawn, s
   piece.ChangetoSmallerCollider(false);
   piece.EnableCollider(true);
   piece.e_OnPickedUp.Add(*this, [this, &piece] { DisableUnselectedMoneyCollider(piece); });
+  // Tested at each move, since a flick can cross an edge and let go within one frame.
+  piece.e_OnDragged.Add(*this, [this, &piece] {
+    if (TouchesEdge(piece)) piece.BoundCollisionAction();
+  });
   piece.e_OnPutDown.Add(*this, [this] {
     EnableMoneyColliders(true);
     PutCoinsOnTopofBills();
@@ -109,8 +113,7 @@ void MoneyManager::GenerateSpawnLocation(int area) {
 
 void MoneyManager::RemoveAllMoney() {
   for (const Handle<MoneyObj>& piece : std::exchange(moneyOnScreen, {})) {
-    piece->e_OnPickedUp.Remove(*this);
-    piece->e_OnPutDown.Remove(*this);
+    for (Event<>* event : {&piece->e_OnPickedUp, &piece->e_OnDragged, &piece->e_OnPutDown}) event->Remove(*this);
     piece->ResetMoneyValues();
     ObjectPoolHandler::Store(piece->node());
   }
@@ -160,11 +163,9 @@ void MoneyManager::BeginMovement(Movement newMovement) {
 }
 
 void MoneyManager::Update() {
-  if (IsMoving()) {
-    MovePieces();
-  } else if (widgets.gameBounds.IsActive()) {
-    WatchEdges();
-  }
+  if (IsMoving()) MovePieces();
+  for (const Handle<MoneyObj>& piece : moneyOnScreen)
+    if (piece->IsOutOfBounds() && !TouchesEdge(*piece)) piece->LeaveBounds();
 }
 
 void MoneyManager::MovePieces() {
@@ -192,14 +193,10 @@ bool MoneyManager::MoveToLocation(const MoneyObj& piece, Vec2 destination) {
   return arrives;
 }
 
-void MoneyManager::WatchEdges() const {
-  for (const Handle<MoneyObj>& piece : moneyOnScreen) {
-    if (!piece->selected() && !piece->IsOutOfBounds()) continue;
-    const bool touches = std::ranges::any_of(widgets.gameBounds.GetAllInChildren<BoundsBehavior>(),
-                                             [&](const BoundsBehavior* edge) { return edge->Touches(*piece); });
-    if (touches && piece->selected()) piece->BoundCollisionAction();
-    if (!touches && piece->IsOutOfBounds()) piece->LeaveBounds();
-  }
+bool MoneyManager::TouchesEdge(const MoneyObj& piece) const {
+  return widgets.gameBounds.IsActive() &&
+         std::ranges::any_of(widgets.gameBounds.GetAllInChildren<BoundsBehavior>(),
+                             [&](const BoundsBehavior* edge) { return edge->Touches(piece); });
 }
 
 }  // namespace BGame

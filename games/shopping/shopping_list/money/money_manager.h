@@ -95,7 +95,7 @@ class MoneyManager final : public Component {
   std::optional<Vec2> DestinationOf(size_t piece) const;
   // True once it is there.
   static bool MoveToLocation(const MoneyObj& piece, Vec2 destination);
-  void WatchEdges() const;
+  bool TouchesEdge(const MoneyObj& piece) const;
 
   MoneyAmounts money;
   Cents randomItem = 0;

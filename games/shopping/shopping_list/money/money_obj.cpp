@@ -55,7 +55,9 @@ void MoneyObj::PickUp(const Pointer& pointer) {
 }
 
 void MoneyObj::DragAction(Vec2 interactionLocation) {
-  if (selected()) node().SetWorldPosition(interactionLocation + grip);
+  if (!selected()) return;
+  node().SetWorldPosition(interactionLocation + grip);
+  e_OnDragged.Raise();
 }
 
 void MoneyObj::ResetMoneyValues() {

@@ -47,7 +47,7 @@ class MoneyObj final : public Component {
 
   const MoneyType objectMoneyType;
   bool isRandomItem = false;
-  Event<> e_OnPickedUp, e_OnPutDown;
+  Event<> e_OnPickedUp, e_OnDragged, e_OnPutDown;
 
  private:
   void OnCreate() override;
