@@ -48,6 +48,16 @@ void Driver::Restart(const std::function<void(DriverOptions&)>& configure) {
   Launch();
 }
 
+void Driver::Kill() {
+  {
+    const ScopedWriteFault dead([](ScopedWriteFault::Step) { return true; });
+    const std::vector<std::string> before = problems;
+    runningApp.reset();
+    problems = before;
+  }
+  Launch();
+}
+
 void Driver::Launch() {
   launchTime = clock.Monotonic();
   runningApp = OrThrow(App::Start({options.config, dataFolder(), clock, android, options.seed, true}));

@@ -47,6 +47,9 @@ class Driver : public Object {
   // Quits the app and starts it again on the same data and the same clock. `configure` may change its options.
   void Restart(const std::function<void(DriverOptions&)>& configure = {});
 
+  // The same, but the app gets no chance to write anything on its way out.
+  void Kill();
+
   App& app() const { return *runningApp; }
   Engine& engine() const { return *runningApp->engine; }
   standins::Server& server() const;

@@ -15,13 +15,13 @@ constexpr float FOCUSED = 0.92f, UNFOCUSED = 0.04f;
 
 bool IsOver() { return TheGame().CurrentState() == State::Results; }
 
+}  // namespace
+
 void TakeTurn(Driver& driver, Skill skill) {
   for (const auto& [name, player] : GamePlayer::All())
     if (player(driver, TheGame(), skill)) return;
   throw DriveError("No player knows this game.");
 }
-
-}  // namespace
 
 void OpenGame(Driver& driver, const GameSetup& setup) {
   SessionManager& session = *SessionManager::instance;

@@ -36,6 +36,8 @@ void OpenGame(Driver& driver, const GameSetup& setup);
 
 // From the start menu, or from the wait for a tap, until play begins.
 void StartGame(Driver& driver);
+// Lets the running game's player do its next thing.
+void TakeTurn(Driver& driver, Skill skill);
 // Plays until the condition holds. It fails when the game ends first.
 void PlayUntil(Driver& driver, Skill skill, std::string_view what, const std::function<bool()>& condition);
 void PlayFor(Driver& driver, Skill skill, double seconds);
