@@ -1,5 +1,6 @@
-// The verb `monkey`: random touches, pauses, restarts, kills and faults, mixed with enough good sense to get everywhere.
-// It fails on a problem that the app reports, on a screen with no way out, and on a record that is lost or doubled.
+// The verb `monkey`: random touches, pauses, restarts, kills and faults, mixed with enough good sense to get
+// everywhere. It fails on a problem that the app reports, on a screen with no way out, and on a record that is lost or
+// doubled.
 #include "data/accounts/login_manager.h"
 #include "engine/ui/control.h"
 #include "engine/ui/screen.h"
@@ -22,13 +23,35 @@ constexpr int MOST_TAPS_WITHOUT_CHANGE = 400;
 constexpr float LONGEST_FAULT = 40;
 
 // What someone who wants to train would tap, the most pressing first.
-constexpr const char* WAYS_ON[] = {
-    "OkPopup2/button", "OkPopup/button", "TwoButtonPopup/button1", "AdjustHeadband/OK", "AvatarChoice/ConfirmAvatar",
-    "AvatarChoice/Avatar1", "Game_GotIt", "Game_RideOn", "Results/Game_BackToCentre", "Game_Resume", "Game_Start",
-    "Countdown", "Ride_Enter", "Ride_Resume", "TaskList/OK", "Ride_MapClose", "Dialogue_Resume", "Dialogue/Next",
-    "Answer1", "Hub_LetsRide", "Hub_StartTraining", "Hub_ContinueTraining", "Hub_ExitDemo", "Hub_Home", "Close", "Back"};
+constexpr const char* WAYS_ON[] = {"OkPopup2/button",
+                                   "OkPopup/button",
+                                   "TwoButtonPopup/button1",
+                                   "AdjustHeadband/OK",
+                                   "AvatarChoice/ConfirmAvatar",
+                                   "AvatarChoice/Avatar1",
+                                   "Game_GotIt",
+                                   "Game_RideOn",
+                                   "Results/Game_BackToCentre",
+                                   "Game_Resume",
+                                   "Game_Start",
+                                   "Countdown",
+                                   "Ride_Enter",
+                                   "Ride_Resume",
+                                   "TaskList/OK",
+                                   "Ride_MapClose",
+                                   "Dialogue_Resume",
+                                   "Dialogue/Next",
+                                   "Answer1",
+                                   "Hub_LetsRide",
+                                   "Hub_StartTraining",
+                                   "Hub_ContinueTraining",
+                                   "Hub_ExitDemo",
+                                   "Hub_Home",
+                                   "Close",
+                                   "Back"};
 
-constexpr const char* ODD_TEXTS[] = {"", "a", "<b>x</b> {0} #1", "\"[,]\"\\", "../../etc", "美玲 ทดสอบ 🚲", "%s\n\t", "12345678"};
+constexpr const char* ODD_TEXTS[] = {"",       "a",       "<b>x</b> {0} #1", "\"[,]\"\\", "../../etc", "美玲 ทดสอบ 🚲",
+                                     "%s\n\t", "12345678"};
 constexpr Key KEYS[] = {Key::Tab, Key::Enter, Key::Escape, Key::Backspace, Key::Left, Key::Right, Key(' '), Key('l')};
 constexpr glm::ivec2 WINDOWS[] = {{1280, 800}, {1024, 768}, {2400, 1080}};
 
@@ -45,9 +68,9 @@ class Monkey {
       int weight;
       void (Monkey::*perform)();
     };
-    constexpr Deed DEEDS[] = {{400, &Monkey::TapAnyControl}, {60, &Monkey::Fumble},       {30, &Monkey::UseKeys},
-                              {80, &Monkey::Idle},           {380, &Monkey::GoOn},        {12, &Monkey::JumpToAGame},
-                              {14, &Monkey::UpsetDevices},   {14, &Monkey::UpsetServer},  {2, &Monkey::UpsetDisk},
+    constexpr Deed DEEDS[] = {{400, &Monkey::TapAnyControl}, {60, &Monkey::Fumble},      {30, &Monkey::UseKeys},
+                              {80, &Monkey::Idle},           {380, &Monkey::GoOn},       {12, &Monkey::JumpToAGame},
+                              {14, &Monkey::UpsetDevices},   {14, &Monkey::UpsetServer}, {2, &Monkey::UpsetDisk},
                               {5, &Monkey::UpsetWindow},     {3, &Monkey::StartAgain}};
     std::vector<const Deed*> urn;
     for (const Deed& deed : DEEDS) urn.insert(urn.end(), deed.weight, &deed);
@@ -61,7 +84,9 @@ class Monkey {
  private:
   double Now() const { return driver.clock.Monotonic(); }
   Vec2 AnyPixel() { return Screen::Size() * Vec2(random.Value(), random.Value()); }
-  static bool IsIn(SCENE scene) { return SceneLoader::instance->CurrentActiveScene == scene && !SceneLoader::instance->IsSwitching(); }
+  static bool IsIn(SCENE scene) {
+    return SceneLoader::instance->CurrentActiveScene == scene && !SceneLoader::instance->IsSwitching();
+  }
   bool CanTap(const char* path) const { return driver.Sees(path) && Driver::CanTap(*driver.Find(path)); }
 
   // The app's state is whatever chance has made it, so a step that means well may find its way barred.
@@ -124,7 +149,8 @@ class Monkey {
     }
     if (IsIn(SCENE::TamselCenter) && CanTap("Hub_Headband/Hub_Connect") && !driver.Sees("Hub_LetsRide") && !faultsEnd)
       return Try([this] { ConnectDevices(driver); });
-    if (const auto* way = std::ranges::find_if(WAYS_ON, [this](const char* path) { return CanTap(path); }); way != std::end(WAYS_ON)) {
+    if (const auto* way = std::ranges::find_if(WAYS_ON, [this](const char* path) { return CanTap(path); });
+        way != std::end(WAYS_ON)) {
       lastWayOut = Now();
       driver.Tap(*way);
       return driver.RunFor(0.5);
@@ -152,7 +178,8 @@ class Monkey {
     const LocationID location{random.Next(GAME_LOCATION_COUNT)};
     Try([&] {
       ConnectDevices(driver);
-      if (IsIn(SCENE::TamselCenter) && SignedInToken()) OpenGame(driver, {location, random.Range(1, MAX_LEVEL + 1), random.Chance(0.5f)});
+      if (IsIn(SCENE::TamselCenter) && SignedInToken())
+        OpenGame(driver, {location, random.Range(1, MAX_LEVEL + 1), random.Chance(0.5f)});
     });
   }
 
