@@ -49,7 +49,7 @@ GameBaseB& AddStall(Node& board, GameBaseB::Widgets widgets, const Place& place,
 }
 
 Label& AddTimeHint(Node& paper) {
-  const Rect foot = Rect::At(anchor::BOTTOM, {0, 26}, {1200, 54});
+  const Rect foot = Rect::At(anchor::BOTTOM, {0, 19}, {1200, 54});
   return kit::Caption(paper, "ShoppingList_RevealTime",
                       {.size = theme::CAPTION_SIZE * BOARD_SCALE, .rect = foot, .oneLine = true});
 }

@@ -83,7 +83,7 @@ AddToCartButton& BuildBuyButton(Node& grid, int index) {
       .btn = button,
       .Contents = contents,
       .icon = BuildGoodPicture(contents, Rect::At(anchor::TOP, {0, -10}, {174, 174})),
-      .label = BoardLabel(contents, 30, AlongTheFoot(GOOD_NAME_HEIGHT, 12)),
+      .label = BoardLabel(contents, 31, AlongTheFoot(GOOD_NAME_HEIGHT, 10)),
       .SelectorBG = frame,
       .mark = mark,
   });
