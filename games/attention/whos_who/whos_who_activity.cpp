@@ -92,7 +92,9 @@ void Game::StartItemReveal() {
   isInit = true;
   gameplayAttentionThreshold = ThisRound().attentionThreshold;
   if (isIntroBannerDone) return CallRoundBanner();
-  const auto tellHowToPass = [this] { Announce("PassingCriteria_Rounds", INTRO_BANNER, [this] { CallRoundBanner(); }); };
+  const auto tellHowToPass = [this] {
+    Announce("PassingCriteria_Rounds", INTRO_BANNER, [this] { CallRoundBanner(); });
+  };
   Announce("FocusToReveal_F", INTRO_BANNER, tellHowToPass);
 }
 

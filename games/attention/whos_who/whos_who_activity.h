@@ -22,7 +22,8 @@ class BrainTrainingActivity_WhosWho final : public BrainTrainingActivity {
     TweenController& popupText;
   };
 
-  BrainTrainingActivity_WhosWho(const Frame& frame, const Setting& setting, LevelTable<WhosWho::WhosWhoLevelRow> levels);
+  BrainTrainingActivity_WhosWho(const Frame& frame, const Setting& setting,
+                                LevelTable<WhosWho::WhosWhoLevelRow> levels);
 
   bool IsPassed() const override { return PerfectRun; }
   int incrementAmount() const { return level.Scoring().incrementAmount; }

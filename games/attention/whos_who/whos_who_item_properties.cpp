@@ -84,7 +84,7 @@ Routine WhosWhoItemProperties::ShowMissed() {
 
 Routine WhosWhoItemProperties::RevealItem() {
   ApplyItemInfo();
-  OpenBubble({});
+  OpenBubble(false);
   if (IsInPlay()) {
     StartAssignSpeechBubbleText();
     co_await AssignSPeechBubbleTextCoroutine;
@@ -127,16 +127,18 @@ void WhosWhoItemProperties::RevertImageToOriginalScale() const {
   if (itemOriginalSizeDelta != Vec2()) Picture().rect.size = itemOriginalSizeDelta;
 }
 
-void WhosWhoItemProperties::OpenBubble(Action whenShown) const {
+void WhosWhoItemProperties::OpenBubble(bool isAnswer) const {
   PlaySound("SpeechBubblePopUp");
   Rest(ui.speechBubble, true);
-  ui.speechBubble.OnShow(nullptr, 0, std::move(whenShown));
+  ui.answerMark.node().parent()->SetActive(isAnswer);
+  ui.speechBubble.OnShow(nullptr, 0, [this, isAnswer] { ui.speechBubble.node().SetActive(!isAnswer); });
 }
 
 Routine WhosWhoItemProperties::AssignSPeechBubbleText_IEnum(int sentences) {
   for (int i = 0; i < sentences; ++i) {
     PlaySound("TextShow");
-    const std::string description = "<color=#2646CF>" + Markup::Escape(ui.itemDescription.at(i)->text.text) + "</color>";
+    const std::string description =
+        "<color=#2646CF>" + Markup::Escape(ui.itemDescription.at(i)->text.text) + "</color>";
     co_await Typewriter(ReplaceAll(Localized(ui.speechItemInfos.at(i)), "@", description));
   }
 }
@@ -160,7 +162,8 @@ void WhosWhoItemProperties::SpeechBubbleAnswerBehavior(bool isAnswerCorrect) con
   ui.speechBubbleText.size = ANSWER_FONT_SIZE;
   ui.speechBubbleText.visibleCharacters.reset();
   ui.speechBubbleText.text = Localized(isAnswerCorrect ? "Correct_F" : "Wrong_F");
-  OpenBubble([this] { ui.speechBubble.node().SetActive(false); });
+  kit::SetMark(ui.answerMark, isAnswerCorrect);
+  OpenBubble(true);
 }
 
 void WhosWhoItemProperties::HideNotePad() const {

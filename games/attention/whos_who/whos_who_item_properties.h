@@ -45,6 +45,8 @@ class WhosWhoItemProperties final : public Component {
     // Each of these four is on the node that it moves. The missed mark's "show" is a slow fading away.
     TweenController &focusPoint, &missedtext, &notePad, &speechBubble;
     Label& speechBubbleText;
+    // The tick or cross on the bubble of an answer, as `kit::Mark` gives it.
+    Label& answerMark;
     std::vector<Line*> itemDescription;
     std::vector<std::string> notePadStyles;
     // The keys of its sentences, in which "@" stands for the description.
@@ -94,7 +96,8 @@ class WhosWhoItemProperties final : public Component {
 
   bool IsInPlay() const { return node().scene().playing; }
   void ShowLines(int count) const;
-  void OpenBubble(Action whenShown) const;
+  // The bubble of an answer closes by itself.
+  void OpenBubble(bool isAnswer) const;
   Routine AssignSPeechBubbleText_IEnum(int sentences);
   Routine Typewriter(std::string text);
 

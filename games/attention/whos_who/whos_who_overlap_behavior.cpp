@@ -21,7 +21,8 @@ void WhosWhoItemOverlapBehavior::CheckForGameItemCollision(const Chip* collideOb
       return CheckCollisionResult(*collideObj, *item);
 }
 
-void WhosWhoItemOverlapBehavior::CheckCollisionResult(const Chip& descriptionChoice, WhosWhoItemProperties& whosWhoItem) {
+void WhosWhoItemOverlapBehavior::CheckCollisionResult(const Chip& descriptionChoice,
+                                                      WhosWhoItemProperties& whosWhoItem) {
   if (whosWhoItem.isAnsweredCorrectly) return;
   const bool correct = descriptionChoice.text.text == whosWhoItem.LineOf(gameManager.descriptionRound()).text.text;
   PlaySound(correct ? "Correct" : "Wrong");

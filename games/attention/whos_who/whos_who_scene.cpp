@@ -28,7 +28,9 @@ struct Place {
 
 constexpr Topic NAME{"Who_Says_Name", "badge"};
 constexpr Place PLACES[] = {
-    {Game::Variant::Grocery, "refrigerator_backdrop", {{NAME, {"Who_Says_Hobby", "favorite"}, {"Who_Says_Age", "cake"}}}},
+    {Game::Variant::Grocery,
+     "refrigerator_backdrop",
+     {{NAME, {"Who_Says_Hobby", "favorite"}, {"Who_Says_Age", "cake"}}}},
     {Game::Variant::Dessert, "breakfast_backdrop", {{NAME, {"Who_Says_Pet", "pets"}, {"Who_Says_Floor", "apartment"}}}},
     {Game::Variant::Drink, "kopitiam_backdrop", {{NAME, {"Who_Says_Job", "work"}, {"Who_Says_Bus", "directions_bus"}}}},
 };
@@ -106,11 +108,12 @@ Line* AddLine(Node& lines, const Topic& topic) {
   icon.rect = Rect::At(anchor::LEFT, {8, 0}, {42, 42});
   Label& mark = kit::Mark(row, true, {anchor::LEFT, anchor::LEFT, anchor::CENTER, {29, 0}, {44, 44}});
   Label& text = kit::Plain(
-      row, {}, {.size = 28, .color = INK, .bold = true, .align = anchor::LEFT, .rect = Rect::Fill({WRITING_X, 4, 0, 0})});
+      row, {},
+      {.size = 28, .color = INK, .bold = true, .align = anchor::LEFT, .rect = Rect::Fill({WRITING_X, 4, 0, 0})});
   text.minSize = theme::MIN_TEXT_SIZE;
   const auto swell = TweenSettings::Eased(TweenType::Scale, Vec2(1), Vec2(1.35f), theme::TRANSITION);
-  return &row.Add<Line>(
-      Line::Widgets{text, ground, icon, mark, AddTransition(*mark.node().parent(), swell), RIGHT_LINE, WRONG_LINE, CLEAR});
+  return &row.Add<Line>(Line::Widgets{text, ground, icon, mark, AddTransition(*mark.node().parent(), swell), RIGHT_LINE,
+                                      WRONG_LINE, CLEAR});
 }
 
 Node& AddMissedMark(Node& character) {
@@ -130,10 +133,12 @@ Node& BuildCharacter(Node& holder, const Place& place) {
   AddRipple(flower, Rect::Sized(380, 380), theme::PRIMARY);
   kit::Picture(flower, "common/focus_point", Rect::Fill());
 
-  Image& picture = kit::Picture(character, {}, {.pivot = anchor::BOTTOM, .position = {0, FEET_Y}, .size = PICTURE_SIZE});
+  Image& picture =
+      kit::Picture(character, {}, {.pivot = anchor::BOTTOM, .position = {0, FEET_Y}, .size = PICTURE_SIZE});
   picture.node().Add<SpringUp>();
 
-  Node& notepad = kit::Picture(character, {}, {.pivot = anchor::TOP, .position = {0, NOTEPAD_Y}, .size = NOTEPAD_SIZE}).node();
+  Node& notepad =
+      kit::Picture(character, {}, {.pivot = anchor::TOP, .position = {0, NOTEPAD_Y}, .size = NOTEPAD_SIZE}).node();
   notepad.name = "Notepad";
   Node& column = kit::Column(notepad, {.gap = 3}, Rect::Fill({12, 16, 34, 14}));
   std::vector<Line*> lines;
@@ -152,12 +157,13 @@ Node& BuildCharacter(Node& holder, const Place& place) {
       .itemImage = picture,
       .collider = collider,
       .focusPoint = AddTransition(flower, TweenSettings::Pop(TweenSettings::DEFAULT_DURATION)),
-      .missedtext = AddTransition(AddMissedMark(character), TweenSettings::Eased(TweenType::Fade, Vec2(1), {}, MISSED_FADE),
-                                  TweenEase::InQuart),
+      .missedtext = AddTransition(AddMissedMark(character),
+                                  TweenSettings::Eased(TweenType::Fade, Vec2(1), {}, MISSED_FADE), TweenEase::InQuart),
       .notePad = AddTransition(notepad, TweenSettings::Pop(TweenSettings::DEFAULT_DURATION)),
-      .speechBubble = AddTransition(bubble, TweenSettings::Eased(TweenType::Scale, Vec2(0.8f), Vec2(1), ANSWER_DURATION),
-                                    TweenEase::OutElastic),
+      .speechBubble = AddTransition(
+          bubble, TweenSettings::Eased(TweenType::Scale, Vec2(0.8f), Vec2(1), ANSWER_DURATION), TweenEase::OutElastic),
       .speechBubbleText = speech,
+      .answerMark = kit::Mark(bubble, true, Rect::At(anchor::BOTTOM_LEFT, {14, 0}, {56, 56})),
       .itemDescription = lines,
       .notePadStyles = {Art("notepad_clip"), Art("notepad_spiral"), Art("notepad_taped")},
       .speechItemInfos = sentences});
@@ -169,12 +175,15 @@ Node& BuildChip(Node& holder) {
   const PanelStyle hollow{.color = theme::LINE.WithAlpha(0.5f), .radius = theme::BUTTON_RADIUS};
   Node& place = kit::Panel(holder, hollow, Rect::Centered({}, CHIP_SIZE)).node();
   Node& chip = place.AddChild("Chip", Rect::Centered({}, CHIP_SIZE));
-  Node& glow =
-      kit::Panel(chip, {.color = theme::HIGHLIGHT, .radius = theme::BUTTON_RADIUS + GLOW, .shadow = 16}, Rect::Fill(-GLOW)).node();
-  kit::Panel(chip, {.color = theme::PRIMARY, .radius = theme::BUTTON_RADIUS, .lip = theme::BUTTON_LIP}).catchesPointer = true;
+  Node& glow = kit::Panel(chip, {.color = theme::HIGHLIGHT, .radius = theme::BUTTON_RADIUS + GLOW, .shadow = 16},
+                          Rect::Fill(-GLOW))
+                   .node();
+  kit::Panel(chip, {.color = theme::PRIMARY, .radius = theme::BUTTON_RADIUS, .lip = theme::BUTTON_LIP}).catchesPointer =
+      true;
   Label& text = kit::Plain(chip, {}, {.size = 30, .color = WHITE, .bold = true, .rect = Rect::Fill({10, 10, 4, 9})});
   text.minSize = theme::MIN_TEXT_SIZE;
-  chip.Add<Chip>(Chip::Widgets{text, chip.AddChild("Collider", Rect::Centered({}, CHIP_COLLIDER)), chip.Add<Lifted>(), glow});
+  chip.Add<Chip>(
+      Chip::Widgets{text, chip.AddChild("Collider", Rect::Centered({}, CHIP_COLLIDER)), chip.Add<Lifted>(), glow});
   return place;
 }
 
@@ -182,17 +191,18 @@ WhosWhoDescriptionChoiceManager::Widgets AddChipBar(Node& stage) {
   constexpr Vec2 BELOW_THE_STAGE{0, -260};
   auto& table = AddNode<PointerArea>(stage, "Table", Rect::Fill(), true);
   Node& tray = table.node().AddChild("Tray", Rect::Fill());
-  Node& card = kit::Card(tray, {.rect = Rect::At(anchor::BOTTOM, {0, 20}), .padding = {24, 24, 16, 24}, .gap = 12, .stretch = false});
-  card.rect.maxWidth = 1256;
+  Node& card = kit::Card(
+      tray, {.width = 1248, .rect = Rect::At(anchor::BOTTOM, {0, 16}), .padding = {24, 24, 16, 24}, .gap = 12});
   kit::Body(card, "WhosWho_WhoSaidIt", {.bold = true, .oneLine = true});
   Node& bar = kit::Row(card);
   bar.Add<Gliding>();
-  return {table, AddTransition(tray, TweenSettings::Slide(BELOW_THE_STAGE), TweenEase::OutCubic), *bar.Get<Row>(), CHIP_SPACING,
-          CHIP_SPACING_INCREMENT};
+  return {table, AddTransition(tray, TweenSettings::Slide(BELOW_THE_STAGE), TweenEase::OutCubic), *bar.Get<Row>(),
+          CHIP_SPACING, CHIP_SPACING_INCREMENT};
 }
 
 TweenController& AddFocusPrompt(Node& stage) {
-  Node& card = kit::Card(stage, {.rect = {.position = {0, PROMPT_Y}, .maxWidth = 1000}, .padding = {40, 22}, .stretch = false});
+  Node& card =
+      kit::Card(stage, {.rect = {.position = {0, PROMPT_Y}, .maxWidth = 1000}, .padding = {40, 22}, .stretch = false});
   kit::Heading(card, "WhosWho_Focus");
   return AddTransition(card, TweenSettings::Pop(TweenSettings::DEFAULT_DURATION));
 }
@@ -232,12 +242,12 @@ void BuildWhosWhoScene(Node& root, LocationID location) {
   const WhosWhoDescriptionChoiceManager::Widgets chipBar = AddChipBar(frame.stage);
   Button& proceed = AddProceedButton(frame.stage);
   ObjectPoolHandler& pools = ObjectPoolHandler::Of(root);
-  pools.AddPool({WhosWhoItemManager::CHARACTER_POOL, [&place](Node& holder) -> Node& { return BuildCharacter(holder, place); },
-                 MAX_CHARACTERS});
+  pools.AddPool({WhosWhoItemManager::CHARACTER_POOL,
+                 [&place](Node& holder) -> Node& { return BuildCharacter(holder, place); }, MAX_CHARACTERS});
   pools.AddPool({WhosWhoDescriptionChoiceManager::CHIP_POOL, BuildChip, MAX_ITEM_ON_SCREEN + 1});
 
-  auto& game = root.Add<Game>(frame.parts, Game::Setting{place.variant, MAX_ITEM_ON_SCREEN, AddFocusPrompt(frame.stage)},
-                              std::move(*levels));
+  auto& game = root.Add<Game>(
+      frame.parts, Game::Setting{place.variant, MAX_ITEM_ON_SCREEN, AddFocusPrompt(frame.stage)}, std::move(*levels));
   auto& items = root.Add<WhosWhoItemManager>(itemHolder, std::move(*characters));
   auto& focus = root.Add<WhosWhoFocusBehavior>(game, items, proceed.node());
   auto& choices = root.Add<WhosWhoDescriptionChoiceManager>(items, chipBar);

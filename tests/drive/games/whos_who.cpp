@@ -11,7 +11,8 @@ const std::vector<WhosWhoItemProperties*>& Characters() { return WhosWhoGame().i
 bool IsBarAtRest() {
   const std::vector<Chip*> chips = ChipsOnBar();
   if (chips.empty() || chips.front()->node().GetInParents<TweenController>()->tweenObject) return false;
-  return std::ranges::all_of(chips, [](const Chip* chip) { return std::abs(chip->PooledObject().rect.position.x) < 20; });
+  return std::ranges::all_of(chips,
+                             [](const Chip* chip) { return std::abs(chip->PooledObject().rect.position.x) < 20; });
 }
 
 void TakeTurn(Driver& driver, Game& game, Skill skill) {
@@ -95,7 +96,8 @@ const TourStop TOUR("whos_who", [](Driver& driver) {
 const BenchScene BENCH("whos_who", [](Driver& driver) {
   OpenGame(driver, {LocationID::F3WW, 10});
   StartGame(driver);
-  PlayUntil(driver, Skill::Perfect, "the last character", [] { return !Characters().empty() && Characters().back()->itemID != 0; });
+  PlayUntil(driver, Skill::Perfect, "the last character",
+            [] { return !Characters().empty() && Characters().back()->itemID != 0; });
   PlayFor(driver, Skill::Perfect, 8);
   driver.Measure([&] { PlayUntil(driver, Skill::Perfect, "round 2", [] { return TheGame().CurrentRound() == 2; }); });
 });
@@ -112,7 +114,8 @@ Chip* ChipFor(const WhosWhoItemProperties& character, bool right) {
   // The decoy is the last that was laid out.
   const std::vector<Chip*> chips = ChipsOnBar();
   const std::string& said = character.LineOf(WhosWhoGame().descriptionRound()).text.text;
-  const auto found = std::find_if(chips.rbegin(), chips.rend(), [&](const Chip* chip) { return (chip->text.text == said) == right; });
+  const auto found =
+      std::find_if(chips.rbegin(), chips.rend(), [&](const Chip* chip) { return (chip->text.text == said) == right; });
   return found == chips.rend() ? nullptr : *found;
 }
 
