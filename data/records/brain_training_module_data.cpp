@@ -96,7 +96,7 @@ void BrainTrainingModuleData::ReadLocalJson(const Json& json) {
   const auto loaded = std::exchange(activityProgresses, prepared);
   for (const auto& progress : prepared)
     if (const auto source = FindProgress(loaded, progress->GetLocationID()))
-      ReadFields(progress->GetStoredFields(), WriteFields(source->GetStoredFields()));
+      progress->ReadLocalJson(Json::parse(source->ConvertToJSON()));
 }
 
 std::string BrainTrainingModuleData::GetQueryEndpoint(std::string_view param) const {

@@ -56,8 +56,12 @@ StoredFields SavedData::GetStoredFields() {
 }
 
 std::string SavedData::ConvertToJSON() const {
+  std::string json;
+  json.reserve(2 * lastJsonSize);
   // The table of fields serves reading too, which is why it cannot be const. Writing changes nothing.
-  return DumpJson(WriteFields(const_cast<SavedData*>(this)->GetStoredFields()));
+  WriteFields(const_cast<SavedData*>(this)->GetStoredFields(), json);
+  lastJsonSize = json.size();
+  return json;
 }
 
 Status SavedData::ParseFromLocalSerializedJSON(std::string_view json) {

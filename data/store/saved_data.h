@@ -99,6 +99,7 @@ class SavedData : public Object {
   SavedDataType savedDataType;
   std::string dateTimeSynced;  // UTC; of the last accepted upload or query
   UploadStatus uploadStatus = UploadStatus::None;
+  mutable size_t lastJsonSize = 0;  // so that the next text need not be moved as it grows
 };
 
 // A record that belongs to the device and not to an account.

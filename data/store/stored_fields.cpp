@@ -28,12 +28,14 @@ StoredFields operator+(StoredFields base, const StoredFields& more) {
   return base;
 }
 
-Json WriteFields(const StoredFields& fields) {
-  Json object = Json::object();
-  // Growing an ordered object copies its members, long texts and whole lists included.
-  object.get_ref<Json::object_t&>().reserve(fields.size());
-  for (const StoredField& field : fields) object[field.key] = field.write();
-  return object;
+void WriteFields(const StoredFields& fields, std::string& out) {
+  out += '{';
+  for (const StoredField& field : fields) {
+    if (&field != fields.data()) out += ',';
+    out.append("\"").append(field.key).append("\":");
+    field.write(out);
+  }
+  out += '}';
 }
 
 void ReadFields(const StoredFields& fields, const Json& object) {

@@ -28,7 +28,8 @@ class StoredField {
   StoredField(const char* key, T& field);
 
   const char* key;
-  std::function<Json()> write;
+  // Appends the value as JSON.
+  std::function<void(std::string&)> write;
   // Checks and converts a value. The field changes only when the function returned is called.
   std::function<std::function<void()>(const Json&)> stage;
 };
@@ -36,7 +37,8 @@ class StoredField {
 using StoredFields = std::vector<StoredField>;
 
 StoredFields operator+(StoredFields base, const StoredFields& more);
-Json WriteFields(const StoredFields& fields);
+// Appends them as one compact object. A module runs to megabytes, so no tree of it is built on the way.
+void WriteFields(const StoredFields& fields, std::string& out);
 
 // Sets every field whose key `object` holds, or throws RecordFormatError and sets none.
 void ReadFields(const StoredFields& fields, const Json& object);
@@ -55,21 +57,24 @@ concept Shared = std::same_as<T, std::shared_ptr<typename T::element_type>>;
 void Expect(bool holds, const char* what);
 
 template <class T>
-Json Write(T& value) {
+void Write(T& value, std::string& out) {
   if constexpr (HasFields<T>) {
-    return WriteFields(value.GetStoredFields());
+    WriteFields(value.GetStoredFields(), out);
   } else if constexpr (Shared<T>) {
-    return Write(*value);
+    Write(*value, out);
   } else if constexpr (List<T>) {
-    Json array = Json::array();
-    for (auto& element : value) array.push_back(Write(element));
-    return array;
+    out += '[';
+    for (auto& element : value) {
+      if (&element != std::data(value)) out += ',';
+      Write(element, out);
+    }
+    out += ']';
   } else if constexpr (std::is_enum_v<T>) {
-    return static_cast<int>(value);
+    out += std::to_string(static_cast<int>(value));
   } else if constexpr (std::same_as<T, float>) {
-    return FloatToJson(value);
+    out += DumpJson(FloatToJson(value));
   } else {
-    return value;
+    out += DumpJson(value);
   }
 }
 
@@ -101,7 +106,8 @@ void Read(const Json& json, T& value) {
 }  // namespace stored
 
 template <class T>
-StoredField::StoredField(const char* key, T& field) : key(key), write([&field] { return stored::Write(field); }) {
+StoredField::StoredField(const char* key, T& field)
+    : key(key), write([&field](std::string& out) { stored::Write(field, out); }) {
   if constexpr (!std::is_const_v<T>) {
     stage = [&field](const Json& json) {
       T value{};
