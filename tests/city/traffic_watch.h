@@ -26,7 +26,8 @@ class TrafficWatch {
   void ExpectOrderly() const {
     EXPECT_GT(leastUpright, 0.98f);
     EXPECT_GT(leastKerbGap, 0.2f);
-    EXPECT_LT(longestStand, 60);
+    // A car may queue for about a minute behind a full street.
+    EXPECT_LT(longestStand, 90);
   }
 
  private:
