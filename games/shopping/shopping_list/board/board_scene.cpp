@@ -15,7 +15,7 @@ constexpr float RIPPLE_REACH = 1.5f;
 constexpr Seconds MISSED_TIME = 0.7f;
 
 // In the order in which they fill.
-constexpr Vec2 BASKET_PLACES[MAX_LIST_SIZE] = {{-34, 34}, {38, 36}, {-92, 30},  {94, 28},  {0, 72},
+constexpr Vec2 BASKET_PLACES[MAX_LIST_SIZE] = {{-34, 34}, {38, 36}, {-84, 44},  {82, 46},  {0, 72},
                                                {-66, 74}, {68, 76}, {-30, 108}, {36, 112}, {0, 40}};
 
 Rect AlongTheFoot(float height, float margin) {
