@@ -74,7 +74,7 @@ void TamselCenterMenu::BypassSensor() {
     ApplicationManager::instance->controlBikeViaSensor = false;
     RideOutFrom(SCENE::TamselCenter);
   };
-  Ask("Bypass magene then proceed to city?", Guarded(rideByTouch), Guarded([this] { ReturnToHome(); }));
+  Ask("Hub_BypassSensor", Guarded(rideByTouch), Guarded([this] { ReturnToHome(); }));
 }
 
 void TamselCenterMenu::ReturnToTamselCenterMenuPrompt() {

@@ -28,7 +28,7 @@ void HistoryUI::DisplaySessionDetails(const TamselCycleSessionRecord& session) {
   }
 
   const SessionFigures figures = SumUpSession(session);
-  ui.sessionNumUI.text = "Session #" + number;
+  ui.sessionNumUI.text = Localized("Hub_SessionNumber", number);
   ui.dialogueScoreUI.text = fmt::format("{}/2", session.GetDialogueScore());
   // The story's answers are not scored in this app, and a constant "0/2" would read as a failure.
   ui.dialogueScoreRow.SetActive(session.GetDialogueScore() > 0);

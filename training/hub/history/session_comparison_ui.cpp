@@ -1,13 +1,14 @@
 #include "training/hub/history/session_comparison_ui.h"
 
+#include "foundation/text/text_manager.h"
 #include "training/session/session_manager.h"
 
 namespace {
 
 std::string OptionText(const TamselCycleSessionRecord& session) {
   const DateTime day = DayOf(session);
-  return fmt::format("Session #{:<2}   {:04}/{:02}/{:02}", session.GetSessionNumber() + 1, day.year, day.month,
-                     day.day);
+  const std::string number = fmt::format("{:<2}", session.GetSessionNumber() + 1);
+  return fmt::format("{}   {:04}/{:02}/{:02}", Localized("Hub_SessionNumber", number), day.year, day.month, day.day);
 }
 
 void ShowOption(const SessionComparisonUI::SessionColumn& column, int option) {

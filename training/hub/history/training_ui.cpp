@@ -1,7 +1,6 @@
 #include "training/hub/history/training_ui.h"
 
-#include <fmt/chrono.h>
-
+#include "foundation/text/text_manager.h"
 #include "foundation/util/system_helper.h"
 #include "training/session/session_manager.h"
 
@@ -21,8 +20,8 @@ TrainingStatusUI::Status TrainingStatusUI::StatusOf(int scheduleIndex, int sessi
 }
 
 void TrainingStatusUI::SetStatus(Status status) {
-  constexpr std::array WORDS{"Open", "Closed", "Completed"};
-  ui.statusText.text = WORDS.at(static_cast<size_t>(status));
+  constexpr std::array KEYS{"Hub_Open", "Hub_Closed", "Hub_Completed"};
+  ui.statusText.text = Localized(KEYS.at(static_cast<size_t>(status)));
   ui.icon_Open.SetActive(status == Status::Open);
   ui.icon_Closed.SetActive(status == Status::Closed);
   ui.icon_Completed.SetActive(status == Status::Completed);
@@ -31,7 +30,7 @@ void TrainingStatusUI::SetStatus(Status status) {
 void TrainingItemUI::DisplayData(int sessionNo, std::string_view datetime, TrainingStatusUI::Status status) {
   const DateTime day = SystemHelper::StringToDateTime(datetime);
   ui.sessionUI.text = std::to_string(sessionNo + 1);
-  ui.dateUI.text = fmt::format("{:02} {:%b} {:04}", day.day, std::tm{.tm_mon = day.month - 1}, day.year);
+  ui.dateUI.text = fmt::format("{:02} {} {:04}", day.day, TextManager::GetLocalizedDate(-1, day.month, -1), day.year);
   ui.trainingStatusUI.SetStatus(status);
 }
 
