@@ -7,6 +7,7 @@
 #include "games/attention/garden/garden_scene.h"
 #include "games/attention/whos_who/whos_who_scene.h"
 #include "games/shopping/shopping_list/shopping_list_scene.h"
+#include "games/shopping/budget/budget_scene.h"
 #include "training/hub/hub_scene.h"
 #include "training/session/category.h"
 #include "training/session/session_manager.h"
@@ -37,6 +38,7 @@ SceneTable MakeSceneTable(const Config& config) {
     }
   };
   addGame(Category::Working_Memory, BuildDimsumScene);
+  addGame(Category::Quantitative_Reasoning, BuildBudgetScene);
   addGame(Category::Delayed_Memory, BuildShoppingListScene);
   addGame(Category::Spatial_Memory, BuildGardenScene);
   addGame(Category::ShortTerm_Memory, BuildWhosWhoScene);
