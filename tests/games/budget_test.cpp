@@ -30,8 +30,8 @@ testing::AssertionResult IsFair(const Round& round) {
 }
 
 TEST(BudgetRound, AtEveryLevelTheAnswerWorkedOutFromTheShelfWins) {
-  const Levels levels = OrThrow(ReadLevels(
-      TextTable::Parse("budget.csv", OrThrow(ReadFile(ShippedAssetFolder() / "levels/budget.csv")))));
+  const Levels levels = OrThrow(
+      ReadLevels(TextTable::Parse("budget.csv", OrThrow(ReadFile(ShippedAssetFolder() / "levels/budget.csv")))));
   Random random(11);
   for (int level = 1; level <= MAX_LEVEL; ++level) {
     for (int draw = 0; draw < 3000; ++draw) {
@@ -76,7 +76,8 @@ TEST(BudgetRound, ALabelMovesThePriceToTens) {
     int percent;
     Cents shown, value;
   };
-  for (const Case c : {Case{1300, 25, 2000, 2500}, {3000, 7, 3000, 3210}, {700, -50, 700, 350}, {4700, -50, 4000, 2000}}) {
+  for (const Case c :
+       {Case{1300, 25, 2000, 2500}, {3000, 7, 3000, 3210}, {700, -50, 700, 350}, {4700, -50, 4000, 2000}}) {
     const Good good = WithLabel({.price = c.price}, c.percent);
     EXPECT_EQ(std::pair(good.price, good.Value()), std::pair(c.shown, c.value));
   }
@@ -109,7 +110,8 @@ TEST(BudgetTables, GoodsComeOnSaleByCategoryAndABrokenLineIsNamed) {
   for (int i = 0; i < 11; ++i) staples += "rice,1,2,0\n";
   const auto items = OrThrow(ReadItemData("shop.csv", staples + "a tilt -12,1,2.5,1\nb,1,2,2\nc,1,2,3\nd,1,2,4\n"));
   EXPECT_EQ(std::pair(items[11].sprite, items[11].zRotation), std::pair(std::string("budget/a"), -12.f));
-  for (const auto& [level, extras] : std::map<int, std::vector<int>>{{2, {11}}, {3, {11, 12}}, {7, {12}}, {8, {13}}, {9, {13, 14}}}) {
+  for (const auto& [level, extras] :
+       std::map<int, std::vector<int>>{{2, {11}}, {3, {11, 12}}, {7, {12}}, {8, {13}}, {9, {13, 14}}}) {
     const std::vector<int> onSale = ItemsOnSale(items, level);
     EXPECT_EQ(std::vector(onSale.begin() + 11, onSale.end()), extras) << level;
   }
@@ -117,7 +119,8 @@ TEST(BudgetTables, GoodsComeOnSaleByCategoryAndABrokenLineIsNamed) {
                                     {"a,x,2,0", "MinPrice is x"},
                                     {"a tilt left,1,2,0", "the tilt"},
                                     {"a,1,2,1", "the table ends with 11 goods for level 4"}})
-    EXPECT_THAT(ReadItemData("shop.csv", staples + line).error(), HasSubstr(fmt::format("shop.csv, row 12: {}", fault)));
+    EXPECT_THAT(ReadItemData("shop.csv", staples + line).error(),
+                HasSubstr(fmt::format("shop.csv, row 12: {}", fault)));
 
   const std::string levels = OrThrow(ReadFile(ShippedAssetFolder() / "levels/budget.csv"));
   EXPECT_THAT(ReadLevels(TextTable::Parse("budget.csv", ReplaceAll(levels, "\n1,3,2,", "\n1,3,4,"))).error(),

@@ -1,5 +1,5 @@
-// Writes tables of text keys for translators: the descriptions of Who's Who, and the names of market items and toppings.
-// The app reads none of them.
+// Writes tables of text keys for translators: the descriptions of Who's Who, and the names of market items and
+// toppings. The app reads none of them.
 #pragma once
 
 #include "games/attention/whos_who/whos_who_item_info.h"

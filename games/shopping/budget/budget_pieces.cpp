@@ -43,7 +43,8 @@ Routine PopUp(Node& node, Seconds delay) {
   node.rect.scale = {};
   node.SetActive(true);
   if (delay > 0) co_await Wait(delay, TimeBase::Play);
-  co_await Over(POP_DURATION, [&node](float t) { node.rect.scale = Vec2(Ease(TweenEase::OutCubic, t)); }, TimeBase::Play);
+  co_await Over(
+      POP_DURATION, [&node](float t) { node.rect.scale = Vec2(Ease(TweenEase::OutCubic, t)); }, TimeBase::Play);
 }
 
 std::string InReceiptInk(bool green, std::string_view text) {

@@ -40,7 +40,7 @@ std::vector<int> Positions(size_t count) {
 std::vector<int> Ranking(const Round& round) {
   std::vector<int> positions = Positions(round.goods.size());
   const int sign = round.mode == MOST_EXPENSIVE ? -1 : 1;
-  std::ranges::stable_sort(positions, {}, [&](int position) { return sign * round.goods[position].Value(); });
+  std::ranges::sort(positions, {}, [&](int at) { return std::pair(sign * round.goods[at].Value(), at); });
   return positions;
 }
 

@@ -44,7 +44,8 @@ Node& BuildTile(Node& holder) {
   Label& discount = AddTag(tile, "discount_tag");
   Label& tax = AddTag(tile, "tax_tag");
   Label& mark = kit::Mark(tile, true, badgeAt(anchor::RIGHT, 5));
-  auto& item = tile.Add<ShopItem>(ShopItem::Widgets{basket, heat, *tile.Get<Image>(), picture, discount, tax, price, mark});
+  auto& item =
+      tile.Add<ShopItem>(ShopItem::Widgets{basket, heat, *tile.Get<Image>(), picture, discount, tax, price, mark});
   button.OnClick(item, &ShopItem::OnClick);
   return tile;
 }
@@ -89,7 +90,8 @@ FocusPhase& AddFocusDot(Node& parent, VudoziderAttentionReader& reader) {
   dot.name = "FocusDot";
   AddRipple(dot, Rect::Fill(8), DOT_RED);
   kit::Picture(dot, Art("focus_dot"), Rect::Sized(220, 220));
-  Node& missed = kit::Pill(parent, Rect::Centered(SHELF_CENTER - Vec2(0, 150), {0, theme::CONTROL_HEIGHT}), theme::ACCENT);
+  Node& missed =
+      kit::Pill(parent, Rect::Centered(SHELF_CENTER - Vec2(0, 150), {0, theme::CONTROL_HEIGHT}), theme::ACCENT);
   kit::Heading(missed, "Budget_Missed", {.color = WHITE, .oneLine = true});
   return parent.Add<FocusPhase>(reader, dot, missed);
 }
@@ -116,7 +118,8 @@ ReceiptParts AddReceipt(Node& parent) {
 }
 
 Label& AddQuestion(Node& parent) {
-  Node& card = kit::Card(parent, {.rect = Rect::Centered({SHELF_CENTER.x, QUESTION_Y}, {924, 100}), .padding = {28, 8}});
+  Node& card =
+      kit::Card(parent, {.rect = Rect::Centered({SHELF_CENTER.x, QUESTION_Y}, {924, 100}), .padding = {28, 8}});
   card.name = "Question";
   return kit::Plain(card, {}, {.size = 32, .rect = Rect::Grow(), .rich = true});
 }
@@ -178,11 +181,11 @@ void BuildBudgetScene(Node& root, LocationID location) {
                                      .textSize = theme::HEADING_SIZE});
   done.node().Add<kit::PopIn>();
 
-  auto& game = root.Add<Game>(frame.parts,
-                              Game::Widgets{shelf, focus, receipt.paper, receipt.lines.content(), receipt.total,
-                                            *wallet.node().parent(), wallet, *question.node().parent(), question, hint,
-                                            done.node()},
-                              std::move(*levels), std::move(*items));
+  auto& game = root.Add<Game>(
+      frame.parts,
+      Game::Widgets{shelf, focus, receipt.paper, receipt.lines.content(), receipt.total, *wallet.node().parent(),
+                    wallet, *question.node().parent(), question, hint, done.node()},
+      std::move(*levels), std::move(*items));
   done.OnClick(game, &Game::OnCheckout);
   game.e_OnItemListed.Add(receipt.lines, [&lines = receipt.lines] { lines.SetProgress(1); });
 }

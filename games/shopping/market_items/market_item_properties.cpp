@@ -97,7 +97,8 @@ void MarketItemProperties::ResetItem() {
 
   RevertImageToOriginalScale();
   ShowPicture(false);
-  for (Node* part : {&ui.marketItemResultIcon_Check, &ui.marketItemResultIcon_Ex, &ui.RippleObj}) part->SetActive(false);
+  for (Node* part : {&ui.marketItemResultIcon_Check, &ui.marketItemResultIcon_Ex, &ui.RippleObj})
+    part->SetActive(false);
   for (Label* label : {&ui.marketItemText, &ui.buyingMarketItemText}) {
     label->text.clear();
     label->SetEnabled(label == &ui.marketItemText);
