@@ -5,6 +5,8 @@
 #include "foundation/kit/kit.h"
 #include "games/attention/dimsum/dimsum_scene.h"
 #include "games/attention/garden/garden_scene.h"
+#include "games/attention/needle/needle_scene.h"
+#include "games/attention/sustained/sustained_scene.h"
 #include "games/attention/whos_who/whos_who_scene.h"
 #include "games/shopping/budget/budget_scene.h"
 #include "games/shopping/shopping_list/shopping_list_scene.h"
@@ -39,6 +41,9 @@ SceneTable MakeSceneTable(const Config& config) {
   };
   addGame(Category::Working_Memory, BuildDimsumScene);
   addGame(Category::Quantitative_Reasoning, BuildBudgetScene);
+  addGame(Category::Sustained_Attention, [](Node& root, LocationID location) {
+    (SessionManager::instance->playsNeedleThreading ? BuildNeedleScene : BuildSustainedScene)(root, location);
+  });
   addGame(Category::Delayed_Memory, BuildShoppingListScene);
   addGame(Category::Spatial_Memory, BuildGardenScene);
   addGame(Category::ShortTerm_Memory, BuildWhosWhoScene);

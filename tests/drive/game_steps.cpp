@@ -39,6 +39,8 @@ void OpenGame(Driver& driver, const GameSetup& setup) {
   const SCENE scene{FIRST_GAME_SCENE + static_cast<int>(setup.location)};
   SceneLoader::instance->LoadScene(scene, SCENE::CurrentScene, true);
   driver.WaitForScene(scene);
+  // The plan gives every sustained-attention task level 1.
+  if (setup.needle) TheGame().taskDetails->Level = setup.level;
 }
 
 void StartGame(Driver& driver) {

@@ -8,8 +8,9 @@
 void BrainTraining_ResultsUI::DisplayResults(const PassFail& results) const {
   ShowLayout(true, results.type, results.activityName);
   std::string remark = Localized(results.passed ? results.passRemarkMessageKey : results.failRemarkMeessageKey);
-  for (size_t i = 0; results.passed && i < results.bottomValues.size(); ++i)
-    remark = ReplaceAll(std::move(remark), fmt::format("#{}", i + 1), results.bottomValues[i]);
+  const std::vector<std::string>& values = results.passed ? results.bottomValues : results.failValues;
+  for (size_t i = 0; i < values.size(); ++i)
+    remark = ReplaceAll(std::move(remark), fmt::format("#{}", i + 1), values[i]);
   ui.outcome.picture = results.passed ? "training/trophy" : "training/try_again";
   ui.UpperRemark.text = Localized(results.passed ? results.passHeaderMessageKey : results.failHeaderMessageKey);
   ui.BottomRemark.text = std::move(remark);

@@ -27,8 +27,8 @@ class BrainTraining_ResultsUI final : public Component {
     int level;
     std::string passHeaderMessageKey = "Results_Passed", failHeaderMessageKey = "Results_Fail";
     std::string passRemarkMessageKey, failRemarkMeessageKey;
-    // Take the places of "#1" and "#2" in the remark of a pass.
-    std::vector<std::string> bottomValues;
+    // Take the places of "#1" and "#2" in the remark of a pass, and in that of a failure.
+    std::vector<std::string> bottomValues, failValues;
   };
 
   explicit BrainTraining_ResultsUI(const Widgets& widgets) : ui(widgets) {}
