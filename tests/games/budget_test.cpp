@@ -6,6 +6,7 @@
 #include "tests/drive/device_steps.h"
 #include "tests/drive/game_steps.h"
 #include "tests/drive/games/budget_shelf.h"
+#include "tests/support/test_engine.h"
 
 namespace {
 
@@ -125,6 +126,21 @@ TEST(BudgetTables, GoodsComeOnSaleByCategoryAndABrokenLineIsNamed) {
   const std::string levels = OrThrow(ReadFile(ShippedAssetFolder() / "levels/budget.csv"));
   EXPECT_THAT(ReadLevels(TextTable::Parse("budget.csv", ReplaceAll(levels, "\n1,3,2,", "\n1,3,4,"))).error(),
               HasSubstr("budget.csv, row 2: more goods are asked for"));
+}
+
+TEST(BudgetFocus, AttentionReachedInTheLastHalfSecondStillCounts) {
+  for (const auto& [focusFrom, held] : {std::pair{16.8, true}, {17.2, false}}) {
+    TestEngine test;
+    auto& reader = test.root.Add<VudoziderAttentionReader>();
+    auto& focus = test.root.Add<FocusPhase>(reader, test.root.AddChild("Dot"), test.root.AddChild("Missed"));
+    std::vector<bool> endings;
+    focus.e_OnEnded.Add(test.listener, [&endings](bool isFocused) { endings.push_back(isFocused); });
+    focus.Begin(test.root.AddChild("Instruction"));
+    test.RunFor(focusFrom);
+    reader.currentAttention = reader.attentionThreshold;
+    test.RunFor(10);
+    EXPECT_THAT(endings, ElementsAre(held));
+  }
 }
 
 class BudgetGame : public testing::Test {

@@ -26,7 +26,7 @@ class ShopItem final : public Component {
     Label& mark;
   };
 
-  static constexpr Vec2 originalItemSpriteSize{100, 100}, selectedSpriteSize{112, 112};
+  static constexpr Vec2 originalItemSpriteSize{96, 96}, selectedSpriteSize{104, 104};
 
   explicit ShopItem(const Widgets& widgets) : ui(widgets) {}
 

@@ -36,10 +36,11 @@ Node& BuildTile(Node& holder) {
   Button& button = kit::Tile(holder, "Good", {}, {}, {});
   Node& tile = button.node();
   Image& heat = kit::Panel(tile, {.radius = PanelStyle::ROUND}, Rect::Centered({0, -41}, {96, 4}));
-  Image& picture = kit::Picture(tile, {}, Rect::Centered({0, 14}));
+  Image& picture = kit::Picture(tile, {}, Rect::Centered({0, 12}));
   Label& price = kit::Plain(
-      tile, {}, {.size = 36, .bold = true, .rect = Rect::At(anchor::BOTTOM, {0, 7}, {126, 48}), .oneLine = true});
+      tile, {}, {.size = 40, .bold = true, .rect = Rect::At(anchor::BOTTOM, {0, 5}, {124, 52}), .oneLine = true});
   const auto badgeAt = [](Vec2 side, float overhang) { return Rect::At(side, {overhang, -16}, {44, 44}); };
+  price.minSize = theme::HEADING_SIZE;
   Node& basket = *kit::Badge(tile, "shopping_basket", theme::PRIMARY, badgeAt(anchor::LEFT, -5)).node().parent();
   Label& discount = AddTag(tile, "discount_tag");
   Label& tax = AddTag(tile, "tax_tag");
