@@ -70,26 +70,18 @@ void RunSession(Driver& driver, const SessionSetup& setup) {
   PairBothDevices(driver);
   SessionManager& session = *SessionManager::instance;
   const std::optional<size_t> heldBefore = RecordsOnServer(driver);
-  size_t made = 0;
+  const size_t made = 2 * setup.tasks;
 
   if (setup.tasks > 0) RideOut(driver);
   for (int task = 1; task <= setup.tasks; ++task) {
     const std::string ride = RideToNextGame(driver);
-    if (!BrainTrainingActivity::instance) {
-      ++made;
-      setup.report(fmt::format("{}. {}, passed over", task, ride));
-      driver.problems.clear();
-      session.CompleteCurrentTask();
-      SceneLoader::instance->LoadScene(SCENE::TamselLand, SCENE::CurrentScene, true);
-    } else {
-      PlayToResults(driver, Skill::Perfect);
-      made += 2;
-      setup.report(fmt::format("{}. {}, {} level {} with a score of {}", task, ride,
-                               TheGame().IsPassed() ? "passed" : "did not pass", TheGame().levelPlayed,
-                               TheGame().gameScore));
-      if (task < setup.tasks) driver.Tap("Game_RideOn");
-    }
-    if (task < setup.tasks) driver.WaitForScene(SCENE::TamselLand);
+    PlayToResults(driver, Skill::Perfect);
+    setup.report(fmt::format("{}. {}, {} level {} with a score of {}", task, ride,
+                             TheGame().IsPassed() ? "passed" : "did not pass", TheGame().levelPlayed,
+                             TheGame().gameScore));
+    if (task == setup.tasks) break;
+    driver.Tap("Game_RideOn");
+    driver.WaitForScene(SCENE::TamselLand);
   }
 
   driver.WaitFor("the uploads", [&] { return !session.moduleData->HasPendingUploads(); });
