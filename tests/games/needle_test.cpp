@@ -75,6 +75,26 @@ TEST(NeedleGame, FocusZoomsInAPauseHoldsTheThreadAndANewStartDropsTheRoundUnderW
   EXPECT_EQ(std::pair(game.correctRounds, game.gameScore), std::pair(0, 0));
 }
 
+TEST(NeedleGame, IsOpenedFromTheDebugToolsAndStaysThroughARestart) {
+  DriverOptions options;
+  options.config.accessCode = "2468";
+  Driver driver(options);
+  OpenGame(driver, {LocationID::C1BE});
+  for (int tap = 0; tap < 5; ++tap) driver.Tap("Emblem");
+  driver.Fill("AccessCode_Hint", "2468");
+  driver.PressKey(Key::Enter);
+  for (int page = 1; page < 4; ++page) driver.Tap("DebugTools/NextPage");
+  driver.Tap("NeedleC2BE");
+  driver.WaitForScene(SCENE::C2BE_BBQPit);
+  StartGame(driver);
+  driver.Tap("Pause");
+  driver.Tap("Game_Restart");
+  driver.WaitToSee("StartMenu");
+  driver.WaitForScene(SCENE::C2BE_BBQPit);
+  PlayToResults(driver, Skill::Perfect);
+  EXPECT_TRUE(driver.SeesText("10/10") && driver.SeesText("Results_Passed")) << driver.DescribeScreen();
+}
+
 TEST(NeedleGame, ThePerfectPlayerPassesEveryLevelAndTheWrongOneNone) {
   Driver driver;
   for (int level = 1; level <= MAX_LEVEL; ++level) {

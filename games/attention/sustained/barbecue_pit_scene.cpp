@@ -12,7 +12,7 @@ const Drawing LANTERN{"lantern", -34, 0, 68, 110};
 constexpr int THIRDS = 3;
 
 void AddSky(Diorama& diorama) {
-  constexpr Vec2 SKY_LANTERNS[] = {{470, 250}, {800, 226}, {390, 118}, {900, 112}, {210, 300}, {1090, 310},
+  constexpr Vec2 SKY_LANTERNS[] = {{470, 250}, {790, 216}, {390, 118}, {900, 112}, {210, 300}, {1090, 310},
                                    {540, 108}, {740, 104}, {380, 280}, {960, 236}, {40, 110},  {1240, 104},
                                    {300, 96},  {990, 92},  {520, 212}, {820, 120}, {640, 96}};
   diorama.AddPuffs({.drawing = {"firework", -90, -90, 180, 180},
