@@ -21,6 +21,7 @@
 #include "foundation/kit/kit.h"
 #include "foundation/scenes/load_scene_button.h"
 #include "foundation/startup/application_manager.h"
+#include "training/session/way_home.h"
 
 namespace {
 
@@ -55,9 +56,8 @@ void ShowFailure(Node& root, const std::string& error) {
   Node& card = kit::Card(kit::Stage(root, "shell/menu_backdrop"), {.width = 720});
   kit::Title(card, "Error");
   kit::Plain(card, error);
-  const ApplicationManager& app = *ApplicationManager::instance;
-  if (!app.CityExploreMode)
-    kit::PrimaryButton(card, "Back").node().Add<LoadSceneButton>(app.isDemo ? SCENE::DemoCenter : SCENE::TamselCenter);
+  if (!ApplicationManager::instance->CityExploreMode)
+    kit::PrimaryButton(card, "Back").node().Add<LoadSceneButton>(HubScene());
 }
 
 InteractableLocation& AddLocation(Node& parent, const CityPlan::Place& place, const PerLane<LanePaths>& lanes) {

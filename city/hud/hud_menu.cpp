@@ -1,9 +1,7 @@
 #include "city/hud/hud_menu.h"
 
 #include "city/ride/physical_training_activity.h"
-#include "devices/connection/magene_connection_manager.h"
 #include "devices/managers/mgs_manager.h"
-#include "devices/managers/qhx_manager.h"
 #include "engine/widgets/groups.h"
 #include "engine/widgets/label.h"
 #include "foundation/popups/toast_prompt.h"
@@ -14,15 +12,6 @@ namespace {
 
 constexpr Seconds DESTINATION_TOAST_TIME = 10, START_TOAST_TIME = 5;
 
-// The events on which a ride pauses.
-std::vector<Event<>*> DeviceLosses() {
-  std::vector<Event<>*> losses;
-  if (const auto& headband = VudozIderConnectionManager::instance)
-    losses = {&headband->e_OnConnectBroken, &headband->e_OnBluetoothOff};
-  if (const auto& sensor = MageneConnectionManager::instance) losses.push_back(&sensor->e_OnConnectBroken);
-  return losses;
-}
-
 }  // namespace
 
 std::string SessionClockText(Seconds elapsed) {
@@ -31,7 +20,7 @@ std::string SessionClockText(Seconds elapsed) {
 }
 
 void HUDMenu::OnEnable() {
-  for (Event<>* loss : DeviceLosses()) loss->Add(*this, &HUDMenu::Pause);
+  for (Event<>* loss : DeviceLossEvents()) loss->Add(*this, &HUDMenu::Pause);
   const ApplicationManager& app = *ApplicationManager::instance;
   for (Node* button : ui.exitDemoButton) button->SetActive(app.isDemo);
   ui.skipCyclingButton.SetActive(app.isDemo);
@@ -40,14 +29,14 @@ void HUDMenu::OnEnable() {
 }
 
 void HUDMenu::OnDisable() {
-  for (Event<>* loss : DeviceLosses()) loss->Remove(*this);
+  for (Event<>* loss : DeviceLossEvents()) loss->Remove(*this);
 }
 
 void HUDMenu::Start() {
   HideDestination();
   const ApplicationManager& app = *ApplicationManager::instance;
   if (app.controlBikeViaSensor && !MGS_Manager::instance->IsConnected()) Pause();
-  if (app.useVudozIder && !QHX_Manager::instance->IsConnected()) Pause();
+  if (IsHeadbandMissing()) Pause();
 }
 
 void HUDMenu::SetPaused(bool paused) {
@@ -63,36 +52,14 @@ void HUDMenu::Pause() {
 }
 
 void HUDMenu::Resume() {
-  ui.adjustVudozIderPopup.SetActive(false);
+  ui.watchdog.ClosePopup();
   SetPaused(false);
   e_OnResume.Raise();
 }
 
 void HUDMenu::Update() {
   ui.timeElapsedUI.text = SessionClockText(SessionManager::instance->TimeElapsed);
-  if (ApplicationManager::instance->useVudozIder && VudozIderConnectionManager::instance->IsAnyKBConnected())
-    WatchSignal();
-}
-
-void HUDMenu::WatchSignal() {
-  if (ui.adjustVudozIderPopup.IsActiveSelf()) {
-    secondsSignalsInvalid = 0;
-    ui.adjustVudozIder_OKBtn.SetActive(IsAllGreenSignals());
-    return;
-  }
-  if (PhysicalTrainingActivity::instance->Paused()) return;
-  secondsSignalsInvalid = QHX_Manager::instance->IsValid(false) ? 0 : secondsSignalsInvalid + Time::Delta();
-  if (secondsSignalsInvalid < MAX_ACCEPTABLE_SECONDS_INVALID_SIGNALS) return;
-  Pause();
-  ui.adjustVudozIderPopup.SetActive(true);
-  ui.adjustVudozIder_OKBtn.SetActive(false);
-}
-
-bool HUDMenu::IsAllGreenSignals() {
-  const QHX_Manager& headband = *QHX_Manager::instance;
-  for (int channel = 0; channel < static_cast<int>(EEG_CHANNELS); ++channel)
-    if (!headband.GetChannelStatus(channel)) return false;
-  return headband.GetAccel(1) >= 0;
+  if (ui.watchdog.Watch(!PhysicalTrainingActivity::instance->Paused())) Pause();
 }
 
 void HUDMenu::ShowDestination(const std::string& destinationInstruction) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "devices/indicators/signal_watchdog.h"
 #include "engine/core/node.h"
 
 class Label;
@@ -16,8 +17,6 @@ std::string SessionClockText(Seconds elapsed);
 
 class HUDMenu final : public Component {
  public:
-  static constexpr Seconds MAX_ACCEPTABLE_SECONDS_INVALID_SIGNALS = 3;
-
   struct Widgets {
     Label& timeElapsedUI;
     Node& pauseMenu;
@@ -27,7 +26,7 @@ class HUDMenu final : public Component {
     std::vector<Node*> exitDemoButton;
     Node& skipCyclingButton;
     std::vector<Node*> returnToTamselCenterButton;
-    Node &adjustVudozIderPopup, &adjustVudozIder_OKBtn;
+    SignalWatchdog watchdog;
   };
 
   explicit HUDMenu(Widgets widgets) : ui(std::move(widgets)) {}
@@ -49,9 +48,6 @@ class HUDMenu final : public Component {
   void Update() override;
 
   void SetPaused(bool paused);
-  void WatchSignal();
-  static bool IsAllGreenSignals();
 
   Widgets ui;
-  Seconds secondsSignalsInvalid = 0;
 };

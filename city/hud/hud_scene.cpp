@@ -14,8 +14,9 @@
 #include "foundation/kit/kit.h"
 #include "foundation/popups/popups_scene.h"
 #include "foundation/scenes/load_scene_button.h"
-#include "foundation/scenes/scene_loader.h"
 #include "foundation/startup/application_manager.h"
+#include "training/activity/panels/adjust_popup_scene.h"
+#include "training/session/way_home.h"
 
 namespace {
 
@@ -117,16 +118,8 @@ HUDMenu& AddHud(Node& root, CityNavigationManager& city) {
   kit::Title(card, "Ride_Paused");
   kit::Body(card, "Ride_PausedHint", {.color = theme::SECOND_TEXT});
   Button& resume = kit::PrimaryButton(card, "Ride_Resume", {.icon = "play_arrow"});
-  const auto adjust = kit::Dialog(menus, "AdjustHeadband", {.width = 760, .rect = {.minSize = {0, 580}}});
-  kit::Title(adjust.card, "Game_AdjustTitle");
-  kit::Body(adjust.card, "Game_AdjustHint");
-  kit::Picture(adjust.card, "devices/adjust_band", Rect::Sized(320, 180));
-  AddHeadbandLights(adjust.card);
-  Node& answers = kit::Row(adjust.card);
-  Button& adjusted = kit::PrimaryButton(answers, "OK", {.rect = {.minSize = {240, 0}}});
-  AddDevicePrompts(hud, [hub = app.isDemo ? SCENE::DemoCenter : SCENE::TamselCenter] {
-    SceneLoader::instance->LoadScene(hub, SCENE::CurrentScene, true);
-  });
+  const AdjustPopup adjust = AddAdjustPopup(menus);
+  AddDevicePrompts(hud, ReturnToHub);
 
   auto& menu = hud.Add<HUDMenu>(HUDMenu::Widgets{
       .timeElapsedUI = clock,
@@ -134,15 +127,14 @@ HUDMenu& AddHud(Node& root, CityNavigationManager& city) {
       .destinationUI = destination,
       .startCyclingPedal = start,
       .minimapObj = *city.minimap->node().Get<OpacityGroup>(),
-      .exitDemoButton = {&AddExitDemoButton(card).node(), &AddExitDemoButton(answers).node()},
+      .exitDemoButton = {&AddExitDemoButton(card).node(), &AddExitDemoButton(adjust.answers).node()},
       .skipCyclingButton = skip.node(),
-      .returnToTamselCenterButton = {&AddReturnButton(card).node(), &AddReturnButton(answers).node()},
-      .adjustVudozIderPopup = adjust.root,
-      .adjustVudozIder_OKBtn = adjusted.node(),
+      .returnToTamselCenterButton = {&AddReturnButton(card).node(), &AddReturnButton(adjust.answers).node()},
+      .watchdog = adjust.watchdog,
   });
   pause.OnClick(menu, &HUDMenu::Pause);
   resume.OnClick(menu, &HUDMenu::Resume);
-  adjusted.OnClick(menu, &HUDMenu::Resume);
+  adjust.ok.OnClick(menu, &HUDMenu::Resume);
   return menu;
 }
 

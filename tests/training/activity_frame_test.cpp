@@ -8,7 +8,7 @@
 #include "tests/drive/account_steps.h"
 #include "tests/drive/device_steps.h"
 #include "tests/drive/game_steps.h"
-#include "training/activity/attention_threshold.h"
+#include "training/activity/idle_handler.h"
 #include "training/activity/panels/instructions_manager.h"
 #include "training/activity/pause_behaviours.h"
 #include "training/session/session_manager.h"
@@ -126,6 +126,15 @@ TEST_F(Frame, ABadSignalPausesAfterThreeSecondsUntilAllFourElectrodesAreGood) {
   EXPECT_EQ(Now(), State::Play);
 }
 
+TEST_F(Frame, AGameThatEndsInAPauseCanBePlayedAgain) {
+  StartGame(driver);
+  driver.Tap("Pause");
+  TheGame().ForceCompleteActivity();
+  PlayToResults(driver, Skill::Perfect);
+  driver.Tap("Game_PlayAgain");
+  EXPECT_FALSE(driver.Sees("PauseMenu"));
+}
+
 TEST_F(Frame, TheDebugToolsPlayAnyPlaceAndLevelWithoutARecord) {
   driver.RunFor(1);
   for (int tap = 0; tap < 5; ++tap) driver.Tap("Emblem");
@@ -195,6 +204,18 @@ TEST(Demo, PlaysLevelTwoWithNoAccountNoServerAndNoDevices) {
   driver.Tap("Game_Menu");
   driver.Tap("ExitModule");
   driver.WaitForScene(SCENE::Login);
+}
+
+TEST(Demo, DebugPlayLeadsBackToTheDemosOwnHub) {
+  Driver driver;
+  EnterDemo(driver);
+  ApplicationManager::instance->useVudozIder = ApplicationManager::instance->controlBikeViaSensor = false;
+  SessionManager::instance->isDebugPlay = true;
+  SceneLoader::instance->LoadScene(SCENE::A3SR_Bakery, SCENE::CurrentScene, true);
+  driver.WaitForScene(SCENE::A3SR_Bakery);
+  PlayToResults(driver, Skill::Perfect);
+  driver.Tap("Results/Game_BackToCentre");
+  driver.WaitForScene(SCENE::DemoCenter);
 }
 
 }  // namespace

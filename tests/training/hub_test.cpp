@@ -6,9 +6,11 @@
 #include "foundation/scenes/scene_loader.h"
 #include "foundation/settings/settings_manager.h"
 #include "foundation/startup/application_manager.h"
+#include "foundation/text/text_manager.h"
 #include "platform/display/markup.h"
 #include "platform/strings.h"
 #include "tests/drive/device_steps.h"
+#include "tests/drive/game_steps.h"
 #include "tests/drive/hub_steps.h"
 #include "tests/drive/ride_steps.h"
 #include "tests/support/sample_records.h"
@@ -137,6 +139,30 @@ TEST_F(HubAfterMidnight, ThePageThatIsOpenFollowsTheLanguage) {
   EXPECT_THAT(Reads("LineGraph"), HasSubstr("3月"));
 }
 
+TEST_F(HubAfterMidnight, TheDemoKnowsNothingOfTheUserWhoSignedOut) {
+  Tap("Hub_SignOut");
+  Tap("TwoButtonPopup/button1");
+  WaitForScene(SCENE::Login);
+  EnterDemo(*this);
+  EXPECT_EQ(session().GetNumSessionsFinished(), 0);
+  EXPECT_EQ(session().GetHighestLevel(Category::Working_Memory), 1);
+}
+
+TEST_F(Hub, TheBestLineDescribesTheLevelPassedByEachGamesOwnTable) {
+  BeSignedIn(*this);
+  const std::pair<LocationID, const char*> cases[] = {{A2SR, "Dishes kept in mind: 3, out of 4 kinds"},
+                                                      {B1SL, "Goods remembered: 6"},
+                                                      {D3SS, "Budget: $120, goods chosen: 3"},
+                                                      {E2FG, "Spots remembered: 5"},
+                                                      {F1WW, "Characters remembered: 4, facts about each: 2"}};
+  OpenPage("Hub_Mind");
+  for (const auto& [place, best] : cases) {
+    session().GetActivityProgress(LocationName(place))->SetMaxUnlockedLevel(7);
+    OpenPage(CategoryName(CategoryOf(place)));
+    EXPECT_EQ(Reads("Best"), best);
+  }
+}
+
 TEST_F(Hub, TheScheduleOpensTheSessionAfterThoseFinished) {
   OpenHubWithPast(*this, [] { AddSchedule(60, 2); });
   OpenPage("Hub_Schedule");
@@ -144,6 +170,9 @@ TEST_F(Hub, TheScheduleOpensTheSessionAfterThoseFinished) {
   EXPECT_THAT(shown,
               testing::StartsWith("1|14 Mar 2026|Completed|2|16 Mar 2026|Completed|3|18 Mar 2026|Open|4|20 Mar"));
   EXPECT_THAT(shown, testing::EndsWith("|49|18 Jun 2026|Closed"));
+  SettingsManager::instance->SetLanguage(Language::CN);
+  SettingsManager::instance->ApplyEditedSettings();
+  EXPECT_THAT(Reads("TrainingUI/Scroll"), HasSubstr(Localized("Mar")));
   Tap("TrainingUI/Hub_StartTraining");
   EXPECT_TRUE(Sees("Connection"));
 }
@@ -281,6 +310,19 @@ TEST_F(Hub, AfterARideTheClosingDialogueSendsItsRecordings) {
   EXPECT_EQ(DialogueManager::instance->DialogueInfoIndex, 2);
   ReloadHub(*this);
   EXPECT_TRUE(Sees("Home") && !Sees("Dialogue"));
+}
+
+TEST_F(Hub, TheArchiveHoldsTheRecordingThatAGamesRecordNames) {
+  OpenGame(*this, {A1SR});
+  PlayToResults(*this, Skill::Perfect);
+  const Path recording = session().GetBrainTrainingSessionsToday().back()->GetSummary().attachedFileFilename;
+  EXPECT_THAT(recording.filename().string(), testing::MatchesRegex("Task_.*-A1SR\\.csv"));
+  Tap("Game_Menu");
+  Tap("StartMenu/Game_BackToCentre");
+  WaitForScene(SCENE::TamselCenter);
+  ListenToStory(*this);
+  WaitFor("the upload", [&] { return !server().HoldingsOf(account.email)->files.empty(); });
+  EXPECT_THAT(server().HoldingsOf(account.email)->files.begin()->second, HasSubstr(recording.filename().string()));
 }
 
 TEST_F(Hub, TheMenuFollowsAlsoWhenThePackingFails) {

@@ -4,10 +4,10 @@
 #include "foundation/audio/bgm_player.h"
 #include "foundation/kit/kit.h"
 #include "foundation/scenes/load_scene_button.h"
-#include "foundation/startup/application_manager.h"
 #include "foundation/text/text_manager.h"
 #include "training/activity/panels/menu_scene.h"
 #include "training/activity/panels/panels_scene.h"
+#include "training/session/way_home.h"
 
 namespace {
 
@@ -72,6 +72,5 @@ void BuildBrokenGameScene(Node& root, const std::string& fault) {
   kit::Title(card, "Game_Broken");
   kit::Body(card, "Game_BrokenHint");
   kit::Plain(card, fault, {.size = theme::CAPTION_SIZE, .color = theme::NEGATIVE});
-  const SCENE hub = ApplicationManager::instance->isDemo ? SCENE::DemoCenter : SCENE::TamselCenter;
-  kit::PrimaryButton(card, "Game_BackToCentre", {.icon = "home"}).node().Add<LoadSceneButton>(hub);
+  kit::PrimaryButton(card, "Game_BackToCentre", {.icon = "home"}).node().Add<LoadSceneButton>(HubScene());
 }

@@ -25,7 +25,3 @@ float CalculateIncreasedAttentionThreshold(int selectedLevel) {
     return Band::KB2_FRONTALONLY_MIN_FOCUSED_THRESHOLD;
   return raised(Band::KB2_MIN_FOCUSED_THRESHOLD, Band::KB2_THRESHOLD_PERCENTAGE_INCREASE);
 }
-
-bool IsHeadbandMissing() {
-  return ApplicationManager::instance->useVudozIder && QHX_Manager::instance && !QHX_Manager::instance->IsConnected();
-}

@@ -4,6 +4,3 @@
 // For the band that is connected now. Only a level chosen by hand raises it: ordinary play passes 0 at every level, and
 // stored brain scores rely on that.
 float CalculateIncreasedAttentionThreshold(int selectedLevel);
-
-// The app uses the headband, and it is not connected.
-bool IsHeadbandMissing();

@@ -169,6 +169,8 @@ void BrainTrainingActivity::EndStateCustomBase() {
 }
 
 void BrainTrainingActivity::FinishPlay() {
+  // A game can end while it is paused.
+  inActivityMenu.HidePausePanels();
   StopTimePlayedCounter();
   StopBrainScoreSampling();
   eegScore = static_cast<float>(meter->CalculateBrainScore());

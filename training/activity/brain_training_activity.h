@@ -42,6 +42,8 @@ class BrainTrainingActivity : public Component {
   State CurrentState() const { return fsm.CurrentState(); }
   bool IsPlayState() const { return CurrentState() == State::Play; }
   bool IsPauseState() const { return CurrentState() == State::Pause; }
+  // There is a game, and it is in `Play`.
+  static bool IsGameInPlay() { return instance && instance->IsPlayState(); }
   virtual void ForceCompleteActivity();
 
   // The score is never below 0.

@@ -5,14 +5,8 @@
 #include "foundation/transitions/tween_controller.h"
 #include "training/activity/brain_training_activity.h"
 
-namespace {
-
-bool IsGameInPlay() { return BrainTrainingActivity::instance && BrainTrainingActivity::instance->IsPlayState(); }
-
-}  // namespace
-
 void PlayWatcher::Update() {
-  const bool inPlay = IsGameInPlay();
+  const bool inPlay = BrainTrainingActivity::IsGameInPlay();
   if (std::exchange(applied, inPlay) != inPlay) Apply(inPlay);
 }
 
@@ -36,17 +30,7 @@ void DisableSpriteRendererOnPause::Apply(bool inPlay) {
 void PauseTweenOnPause::Update() {
   const auto* controller = node().Get<TweenController>();
   if (!controller || !controller->tweenObject || !BrainTrainingActivity::instance) return;
-  const bool hold = !IsGameInPlay();
+  const bool hold = !BrainTrainingActivity::IsGameInPlay();
   if (std::exchange(isTweenPaused, hold) == hold) return;
   hold ? controller->tweenObject->Pause() : controller->tweenObject->Resume();
-}
-
-void IdleHandler::Update() {
-  if (!IsGameInPlay()) return;
-  if (Input::IsPointerDown() || Input::PointerWentDown() || Input::IsAnyKeyHeld()) BeginCount();
-  if (!currSecondsIdle) return;
-  *currSecondsIdle += Time::Delta();
-  if (*currSecondsIdle <= maxSecondsIdle) return;
-  currSecondsIdle.reset();
-  idleAction.Raise();
 }

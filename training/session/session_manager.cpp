@@ -54,6 +54,8 @@ Routine SessionManager::LoadRoutine() {
   e_OnFinishLoadingModuleData.Raise();
 }
 
+BrainTrainingModuleData& SessionManager::Data() const { return moduleData && !IsDemo() ? *moduleData : *noData; }
+
 void SessionManager::SaveModuleDataLocally() {
   if (moduleData) moduleData->SaveToLocal();
 }
@@ -132,7 +134,6 @@ int SessionManager::GetHighestLevel(Category gameType) {
 }
 
 int SessionManager::GetCHighestSustainedAttention() const {
-  if (IsDemo()) return 0;
   int longest = 0;
   for (int set = 0; set < LOCATION_SET_COUNT; ++set)
     if (const ProgressPtr progress = GetActivityProgress(LocationName(LocationOf(set, Category::Sustained_Attention))))

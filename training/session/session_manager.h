@@ -1,6 +1,6 @@
 // The training session of the signed-in user: their module data, the planned destinations with the cursor on the
-// current one, the level that each game plays, and the figures that the hub shows. In the demo there is no module data;
-// every figure is then 0 and every level 1.
+// current one, the level that each game plays, and the figures that the hub shows. The demo sees no module data, not
+// even that of a user who has signed out: every figure is then 0 and every level 1.
 #pragma once
 
 #include <memory>
@@ -32,7 +32,7 @@ class SessionManager final : public Component {
   void LoadModuleData();
   void SaveModuleDataLocally();
   std::shared_ptr<BrainTrainingModuleData> GetModuleData() const { return moduleData; }
-  // Null without module data.
+  // Null without module data, and in the demo.
   ProgressPtr GetActivityProgress(std::string_view locationID) const;
 
   // The plan. Tasks live as long as this service, and a place planned twice is the same task.
@@ -129,7 +129,7 @@ class SessionManager final : public Component {
   void OnCreate() override;
 
   Routine LoadRoutine();
-  BrainTrainingModuleData& Data() const { return moduleData ? *moduleData : *noData; }
+  BrainTrainingModuleData& Data() const;
   RideFigures RecentRides() const { return SumUpRides(GetRecentPhysicalTrainingSessions()); }
   RideFigures TodaysRides() const { return SumUpRides(GetPhysicalTrainingSessionsToday()); }
 

@@ -1,6 +1,5 @@
 #include "training/activity/panels/in_activity_menu.h"
 
-#include "devices/connection/magene_connection_manager.h"
 #include "devices/managers/qhx_manager.h"
 #include "engine/ui/input.h"
 #include "foundation/kit/motion.h"
@@ -14,14 +13,6 @@ namespace {
 using State = BrainTrainingActivity::State;
 
 BrainTrainingActivity& Game() { return *BrainTrainingActivity::instance; }
-
-std::vector<Event<>*> DeviceLossEvents() {
-  std::vector<Event<>*> events;
-  if (const auto& band = VudozIderConnectionManager::instance)
-    events = {&band->e_OnConnectBroken, &band->e_OnBluetoothOff};
-  if (const auto& sensor = MageneConnectionManager::instance) events.push_back(&sensor->e_OnConnectBroken);
-  return events;
-}
 
 }  // namespace
 
@@ -39,36 +30,20 @@ void BrainTraining_InActivityMenu::OnDisable() {
 }
 
 void BrainTraining_InActivityMenu::Update() {
-  WatchSignal();
+  if (ui.watchdog.Watch(Game().IsPlayState())) Pause();
   if (const Handle<Tween>& tween = bannerMessage.tweenController.tweenObject)
     Game().IsPauseState() ? tween->Pause() : tween->Resume();
 }
 
-void BrainTraining_InActivityMenu::WatchSignal() {
-  const Handle<QHX_Manager>& band = QHX_Manager::instance;
-  if (!ApplicationManager::instance->useVudozIder || !band || !band->IsConnected()) return;
-  if (ui.adjustVudozIderPopup.IsActiveSelf()) {
-    secondsSignalsInvalid = 0;
-    return ui.adjustVudozIder_OKBtn.SetActive(IsAllGreenSignals());
-  }
-  if (!Game().IsPlayState()) return;
-  secondsSignalsInvalid = band->IsValid(false) ? 0 : secondsSignalsInvalid + Time::Delta();
-  if (secondsSignalsInvalid < MAX_ACCEPTABLE_SECONDS_INVALID_SIGNALS) return;
-  Pause();
-  ui.adjustVudozIderPopup.SetActive(true);
-  ui.adjustVudozIder_OKBtn.SetActive(false);
-}
-
-bool BrainTraining_InActivityMenu::IsAllGreenSignals() {
-  const QHX_Manager& band = *QHX_Manager::instance;
-  for (int channel = 0; std::cmp_less(channel, EEG_CHANNELS); ++channel)
-    if (!band.GetChannelStatus(channel)) return false;
-  return band.GetAccel(1) >= 0;
-}
-
 void BrainTraining_InActivityMenu::CloseAdjustPopup() {
-  ui.adjustVudozIderPopup.SetActive(false);
+  ui.watchdog.ClosePopup();
   Resume();
+}
+
+void BrainTraining_InActivityMenu::HidePausePanels() const {
+  ui.watchdog.ClosePopup();
+  ui.pauseMenu.SetActive(false);
+  ShowInstructions(false);
 }
 
 void BrainTraining_InActivityMenu::StartMinigame() {

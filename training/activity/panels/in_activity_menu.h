@@ -3,13 +3,12 @@
 #pragma once
 
 #include "devices/attention/attention_reader.h"
+#include "devices/indicators/signal_watchdog.h"
 #include "engine/widgets/groups.h"
 #include "foundation/behaviours/displays.h"
 
 class BrainTraining_InActivityMenu final : public Component {
  public:
-  static constexpr Seconds MAX_ACCEPTABLE_SECONDS_INVALID_SIGNALS = 3;
-
   struct Widgets {
     BannerMessage& bannerMessage;
     VudoziderAttentionReader& attentionBarReader;
@@ -19,7 +18,7 @@ class BrainTraining_InActivityMenu final : public Component {
     Label &scoreUI, &levelUI, &roundUI, &attentionUI;
     Node& roundPanel;
     Node& debugButton;
-    Node &adjustVudozIderPopup, &adjustVudozIder_OKBtn;
+    SignalWatchdog watchdog;
   };
 
   explicit BrainTraining_InActivityMenu(Widgets widgets)
@@ -38,6 +37,8 @@ class BrainTraining_InActivityMenu final : public Component {
   // Pauses as soon as the game is in play.
   void ForcePause() { RestartRoutine(forcedPause, PauseWhenPossible()); }
   void CloseAdjustPopup();
+  // For a pause that ends by no button of theirs.
+  void HidePausePanels() const;
 
   void DisplayStartMenu() const { ui.startMenu.SetActive(true); }
   void ShowInstructions(bool show) const { ui.instructionsMenu.SetActive(show); }
@@ -56,9 +57,6 @@ class BrainTraining_InActivityMenu final : public Component {
   void HideRound() const { ui.roundPanel.SetActive(false); }
   void DisplayAttention() const;
 
-  // The band is the right way up, and all four electrodes have contact.
-  static bool IsAllGreenSignals();
-
   BannerMessage& bannerMessage;
   VudoziderAttentionReader& attentionBarReader;
 
@@ -68,11 +66,9 @@ class BrainTraining_InActivityMenu final : public Component {
   void OnDisable() override;
   void Update() override;
 
-  void WatchSignal();
   Routine PauseWhenPossible();
   Routine RestartAtEndOfFrame();
 
   Widgets ui;
-  Seconds secondsSignalsInvalid = 0;
   RoutineHandle forcedPause;
 };

@@ -5,10 +5,11 @@
 #include "foundation/controls/button_secret_scene.h"
 #include "foundation/kit/kit.h"
 #include "foundation/scenes/load_scene_button.h"
-#include "foundation/scenes/scene_loader.h"
 #include "foundation/startup/application_manager.h"
+#include "training/activity/panels/adjust_popup_scene.h"
 #include "training/activity/panels/debug_selectors.h"
 #include "training/activity/panels/panels_scene.h"
+#include "training/session/way_home.h"
 
 namespace {
 
@@ -75,9 +76,9 @@ BannerMessage& AddBanner(Node& layer, Vec2 position) {
 // The buttons that leave the game, of which the menu shows the one that fits.
 class WaysOut {
  public:
-  void AddTo(Node& column, bool asksFirst) {
-    Add(column, "Game_BackToCentre", SCENE::TamselCenter, asksFirst, toHub);
-    Add(column, "Game_ExitDemo", SCENE::Login, false, outOfDemo).node().name = "ExitModule";
+  void AddTo(Node& parent, bool asksFirst) {
+    Add(parent, "Game_BackToCentre", SCENE::TamselCenter, asksFirst, toHub);
+    Add(parent, "Game_ExitDemo", SCENE::Login, false, outOfDemo).node().name = "ExitModule";
   }
 
   void Bind(Menu& menu) const {
@@ -90,8 +91,8 @@ class WaysOut {
   std::vector<Node*> toHub, outOfDemo;
 
  private:
-  Button& Add(Node& column, std::string key, SCENE scene, bool asksFirst, std::vector<Node*>& kind) {
-    Button& button = kit::TextButton(column, std::move(key), {.icon = "home"});
+  Button& Add(Node& parent, std::string key, SCENE scene, bool asksFirst, std::vector<Node*>& kind) {
+    Button& button = kit::TextButton(parent, std::move(key), {.icon = "home"});
     auto& loader = *loaders.emplace_back(&button.node().Add<LoadSceneButton>(scene));
     loader.hasConfirmationShield = asksFirst;
     loader.confirmationMessage = "Game_LeaveQuestion";
@@ -149,24 +150,6 @@ PauseMenu AddPauseMenu(Node& layer, WaysOut& waysOut) {
   return menu;
 }
 
-// Its OK button comes when the band sits well. A band that never does must not keep the player here.
-std::pair<Node&, Button&> AddAdjustPopup(Node& layer, WaysOut& waysOut) {
-  const auto [root, card] =
-      kit::Dialog(layer, "AdjustHeadband", {.rect = {.size = {720, 0}, .minSize = {0, 560}}, .stretch = false});
-  kit::Title(card, "Game_AdjustTitle");
-  kit::Body(card, "Game_AdjustHint");
-  AddHeadbandLights(card.AddChild("Lights", Rect::Sized(200, 110)), {.scale = Vec2(1.5f)});
-  Button& ok = kit::PrimaryButton(card, "OK", {.rect = Rect::Sized(280, 0)});
-  waysOut.AddTo(card, true);
-  return {root, ok};
-}
-
-void ReturnToHub(Menu& menu) {
-  menu.Quit();
-  const SCENE hub = ApplicationManager::instance->isDemo ? SCENE::DemoCenter : SCENE::TamselCenter;
-  SceneLoader::instance->LoadScene(hub, SCENE::CurrentScene, true);
-}
-
 }  // namespace
 
 MenuParts BuildInActivityMenu(Node& root, const GameScene& game) {
@@ -181,11 +164,12 @@ MenuParts BuildInActivityMenu(Node& root, const GameScene& game) {
   const PauseMenu pause = AddPauseMenu(layer, waysOut);
   Node& instructions = BuildInstructions(layer, game.instructions);
   Node& debugTools = BuildDebugTools(layer);
-  const auto [adjust, adjustOk] = AddAdjustPopup(layer, waysOut);
+  const AdjustPopup adjust = AddAdjustPopup(layer);
+  waysOut.AddTo(adjust.answers, true);
 
   auto& menu = node.Add<Menu>(Menu::Widgets{banner, hud.reader, start.root, pause.root, instructions, waysOut.toHub,
                                             waysOut.outOfDemo, hud.score, hud.level, hud.round, hud.attention,
-                                            *hud.round.node().parent(), start.debug.node(), adjust, adjustOk.node()});
+                                            *hud.round.node().parent(), start.debug.node(), adjust.watchdog});
   // Behind the start menu the read-outs have nothing to tell yet.
   start.root.Add<HidesWhileShown>(*hud.pause.node().parent());
   hud.pause.OnClick(menu, &Menu::Pause);
@@ -194,7 +178,7 @@ MenuParts BuildInActivityMenu(Node& root, const GameScene& game) {
   pause.resume.OnClick(menu, &Menu::Resume);
   pause.restart.OnClick(menu, &Menu::Restart);
   pause.toMenu.OnClick(menu, &Menu::ReturnToMenu);
-  adjustOk.OnClick(menu, &Menu::CloseAdjustPopup);
+  adjust.ok.OnClick(menu, &Menu::CloseAdjustPopup);
   for (Button* button : {&start.instructions, &pause.instructions})
     button->OnClick([&menu] { menu.ShowInstructions(true); });
   waysOut.Bind(menu);
@@ -206,6 +190,9 @@ MenuParts BuildInActivityMenu(Node& root, const GameScene& game) {
   start.debug.OnClick(openDebugTools);
   start.emblem.node().Add<ButtonSecret>(AddAccessCodeGuard(root, ApplicationManager::instance->accessCode),
                                         openDebugTools);
-  AddDevicePrompts(root, [&menu] { ReturnToHub(menu); });
+  AddDevicePrompts(root, [&menu] {
+    menu.Quit();
+    ReturnToHub();
+  });
   return {menu, hud.readouts};
 }

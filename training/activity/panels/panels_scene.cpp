@@ -6,6 +6,7 @@
 #include "training/activity/panels/debug_selectors.h"
 #include "training/activity/panels/instructions_manager.h"
 #include "training/session/level_table.h"
+#include "training/session/way_home.h"
 
 namespace {
 
@@ -124,9 +125,7 @@ BrainTraining_ResultsUI& BuildResults(Node& layer) {
   Button& proceed = kit::PrimaryButton(buttons, "Game_RideOn", {.icon = "directions_bike", .rect = Rect::Grow(1.3f)});
   proceed.OnClick(&Results::ProceedToActivitySelection);
   Button& home = kit::PrimaryButton(buttons, "Game_BackToCentre", {.icon = "home", .rect = Rect::Grow(1.3f)});
-  home.OnClick([] { BrainTrainingActivity::instance->RemoveDependencies(); })
-      .node()
-      .Add<LoadSceneButton>(SCENE::TamselCenter);
+  home.OnClick([] { BrainTrainingActivity::instance->RemoveDependencies(); }).node().Add<LoadSceneButton>(HubScene());
   return root.Add<Results>(Results::Widgets{icon, category, place, outcome, header, remark, level, times, longest,
                                             total, smallRemark, proceed.node(), home.node()});
 }

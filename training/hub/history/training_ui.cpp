@@ -34,6 +34,11 @@ void TrainingItemUI::DisplayData(int sessionNo, std::string_view datetime, Train
   ui.trainingStatusUI.SetStatus(status);
 }
 
+void TrainingUI::OnEnable() {
+  PopulateSchedule();
+  SnapToSelection();
+}
+
 void TrainingUI::PopulateSchedule() {
   const std::vector<std::string> schedule = SessionManager::instance->GetSchedule();
   const int count = std::min<int>(schedule.size(), MAX_ITEMS);

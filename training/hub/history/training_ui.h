@@ -55,8 +55,7 @@ class TrainingUI final : public Component {
   void SnapToSelection();
 
  private:
-  void OnCreate() override { PopulateSchedule(); }
-  void OnEnable() override { SnapToSelection(); }
+  void OnEnable() override;
 
   Widgets ui;
   PooledList itemObjs;

@@ -1,0 +1,39 @@
+#include "devices/indicators/signal_watchdog.h"
+
+#include "devices/connection/magene_connection_manager.h"
+#include "devices/connection/vudozider_connection_manager.h"
+#include "devices/managers/qhx_manager.h"
+#include "devices/signal_check/signal_quality_check.h"
+#include "foundation/startup/application_manager.h"
+
+std::vector<Event<>*> DeviceLossEvents() {
+  std::vector<Event<>*> events;
+  if (const auto& band = VudozIderConnectionManager::instance)
+    events = {&band->e_OnConnectBroken, &band->e_OnBluetoothOff};
+  if (const auto& sensor = MageneConnectionManager::instance) events.push_back(&sensor->e_OnConnectBroken);
+  return events;
+}
+
+bool IsHeadbandMissing() {
+  return ApplicationManager::instance->useVudozIder && QHX_Manager::instance && !QHX_Manager::instance->IsConnected();
+}
+
+bool SignalWatchdog::Watch(bool activityRuns) {
+  const Handle<QHX_Manager>& band = QHX_Manager::instance;
+  if (!ApplicationManager::instance->useVudozIder || !band || !band->IsConnected()) return false;
+  if (adjustVudozIderPopup.IsActiveSelf()) {
+    secondsSignalsInvalid = 0;
+    adjustVudozIder_OKBtn.SetActive(IsAllGreenSignals());
+    return false;
+  }
+  if (!activityRuns) return false;
+  secondsSignalsInvalid = band->IsValid(false) ? 0 : secondsSignalsInvalid + Time::Delta();
+  if (secondsSignalsInvalid < MAX_ACCEPTABLE_SECONDS_INVALID_SIGNALS) return false;
+  adjustVudozIderPopup.SetActive(true);
+  adjustVudozIder_OKBtn.SetActive(false);
+  return true;
+}
+
+bool SignalWatchdog::IsAllGreenSignals() {
+  return SignalQualityCheck::IsAllGreenSignals() && QHX_Manager::instance->GetAccel(1) >= 0;
+}
