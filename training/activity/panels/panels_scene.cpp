@@ -30,10 +30,10 @@ void BindPager(const std::pair<Button&, Button&>& arrows, Pages& pages) {
 }
 
 Label& AddTime(Node& row, std::string key) {
-  Node& tile =
-      kit::Column(row, {.gap = 4, .padding = theme::GAP, .align = anchor::BOTTOM, .stretch = true}, Rect::Grow());
+  Node& tile = kit::Column(row, {.gap = 4, .padding = theme::GAP, .stretch = true}, Rect::Grow());
   tile.Add<Image>(PanelStyle{theme::SOFT, theme::BUTTON_RADIUS});
-  kit::Caption(tile, std::move(key));
+  // Two lines high, so that both times stand level.
+  kit::Caption(tile, std::move(key), {.rect = Rect::Sized(0, 62)});
   return kit::Plain(tile, {}, {.size = theme::HEADING_SIZE, .color = theme::PRIMARY, .bold = true});
 }
 
