@@ -10,6 +10,7 @@
 #include "engine/ui/screen.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/kit/theme.h"
+#include "foundation/layout/screen_layout_manager.h"
 #include "foundation/log/message_logger.h"
 #include "foundation/palette/color_manager.h"
 #include "foundation/popups/popups_scene.h"
@@ -42,6 +43,7 @@ void BuildPersistentScene(Node& root, const Config& config, const Outside& outsi
   AddServerClient(root, config, outside.transport);
   AddDataServices(root, {config.archivePassword, config.internalDomainMarker});
 
+  root.Add<ScreenLayoutManager>();
   root.Add<ColorManager>();
   root.AddChild("Audio").Add<AudioManager>(outside.audio);
   root.AddChild("Texts").Add<TextManager>();
@@ -52,7 +54,6 @@ void BuildPersistentScene(Node& root, const Config& config, const Outside& outsi
   AddConnectionManagers(root);
   root.Add<DeviceCamera>(outside.camera);
   if (outside.plugin) root.Add<SimulatorKeys>(*outside.plugin, outside.android);
-  AddConnectionManagers(root);
   root.Add<SessionManager>();
   AddSceneLoader(root, MakeSceneTable(config));
 }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/command_line.h"
+#include "devices/bridge/permissions.h"
 #include "engine/core/assets.h"
 #include "tests/drive/driver.h"
 
@@ -56,6 +57,12 @@ TEST(AppStart, FailsPlainlyOnADataFolderThatIsAFile) {
   ASSERT_TRUE(WriteFileAtomically(folder.path() / "file", ""));
   EXPECT_THAT([&] { Driver({.dataFolder = folder.path() / "file"}); },
               testing::ThrowsMessage<DriveError>(HasSubstr("data folder")));
+}
+
+TEST(AppStart, AsksOnceForThePermissionToFindDevices) {
+  Driver driver;
+  driver.RunFor(1);
+  EXPECT_EQ(std::ranges::count(driver.android.requestedPermissions, permission::FINE_LOCATION), 1);
 }
 
 TEST(AppStart, GivesAProductionServerNoSimulatedDevicesAndWritesItsLogOnQuitting) {
