@@ -45,9 +45,8 @@ Result<std::unique_ptr<App>> App::Start(const Setup& setup) {
   return app;
 }
 
-// Quitting is a pause from which the app does not come back.
 App::~App() {
-  if (engine) engine->SetFocus(false);
+  if (engine) engine->Quit();
 }
 
 Status App::StartOwnServer(const Setup& setup, Config& config) {

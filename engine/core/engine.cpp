@@ -83,6 +83,11 @@ void Engine::SetFocus(bool focused) {
   }
 }
 
+void Engine::Quit() {
+  hasFocus = true;
+  SetFocus(false);
+}
+
 void Engine::AdvanceTime() {
   const double reading = clock.Monotonic();
   const double passed = reading - std::exchange(time.lastClockReading, reading);

@@ -56,6 +56,8 @@ class Engine {
 
   // Passes the news on to every active component. Losing the focus also counts as a pause.
   void SetFocus(bool focused);
+  // The pause from which the app does not come back. It is told even when the focus was lost before.
+  void Quit();
   bool HasFocus() const { return hasFocus; }
 
   Clock& clock;

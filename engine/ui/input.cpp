@@ -94,7 +94,8 @@ void Input::Apply(const InputEvent& event) {
       return Press();
     case PointerMove: return Move(event.position);
     case PointerUp: Move(event.position); return Release(false);
-    case PointerCancel: return Release(true);
+    case PointerCancel:
+    case Quit: return Release(true);
     case Scroll: return this->Scroll(event.scroll);
     case KeyDown: return PressKey(event);
     case KeyUp: heldKeys.erase(event.key); return;
@@ -103,7 +104,6 @@ void Input::Apply(const InputEvent& event) {
       if (IsTyping()) selected->OnKey(event);
       return;
     case FocusLost:
-    case Quit:
       Release(true);
       heldKeys.clear();
       return Engine::Current().SetFocus(false);

@@ -73,8 +73,10 @@ TEST(AppStart, GivesAProductionServerNoSimulatedDevicesAndWritesItsLogOnQuitting
   driver.WaitForScene(SCENE::Login);
   EXPECT_FALSE(driver.app().plugin);
   EXPECT_FALSE(driver.app().server);
+  driver.Send({InputEvent::Type::FocusLost});
+  Log::Info("Said in the background");
   driver.Restart();
-  EXPECT_TRUE(FileExists(driver.dataFolder() / "MessageLog/log.txt"));
+  EXPECT_THAT(*ReadFile(driver.dataFolder() / "MessageLog/log.txt"), HasSubstr("Said in the background"));
 }
 
 }  // namespace
