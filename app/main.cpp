@@ -84,6 +84,6 @@ Status Run(std::span<char*> words) {
 
 int main(int argc, char** argv) {
   const Status outcome = Run({argv + 1, argv + argc});
-  if (!outcome) fmt::print(stderr, "tamsel-bike: {}\n", outcome.error());
+  if (!outcome) std::fprintf(stderr, "tamsel-bike: %s\n", outcome.error().c_str());
   return outcome ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -13,7 +13,8 @@ thread_local Log::Sink threadSink;
 }  // namespace
 
 void Log::Write(Level level, std::string_view message, bool isProblem) {
-  if (isProblem || verboseTerminal) fmt::print(stderr, "[{}] {}\n", NameOf(level), message);
+  // Not `fmt::print`, which throws when the terminal is a file on a full disk.
+  if (isProblem || verboseTerminal) std::fputs(fmt::format("[{}] {}\n", NameOf(level), message).c_str(), stderr);
   if (threadSink) threadSink(level, message, isProblem);
 }
 

@@ -62,6 +62,8 @@ Result<std::unique_ptr<Window>> Window::Open(const Options& options) {
     SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   }
+  // Outside a login session the Wayland library prints a complaint of its own as soon as it is tried.
+  if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   std::unique_ptr<Window> opened(new Window);
   Native& native = *opened->native;

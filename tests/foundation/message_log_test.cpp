@@ -36,6 +36,16 @@ TEST_F(MessageLog, APauseWritesEveryLineAsAsciiJson) {
   EXPECT_TRUE(MessageLogger::LoadData("log").empty());
 }
 
+TEST(LogDeathTest, AProblemDoesNotEndTheAppWhenTheTerminalCannotBeWritten) {
+  const auto reportToAFullDisk = [] {
+    if (!std::freopen("/dev/full", "w", stderr)) std::_Exit(EXIT_FAILURE);
+    std::setbuf(stderr, nullptr);
+    Log::Problem("The disk is full.");
+    std::_Exit(EXIT_SUCCESS);
+  };
+  EXPECT_EXIT(reportToAFullDisk(), testing::ExitedWithCode(EXIT_SUCCESS), "");
+}
+
 TEST_F(MessageLog, KeepsOnlyTheNewestLinesAndCutsLongOnes) {
   for (size_t i = 0; i < MessageLogger::MAX_LINES; ++i) Log::Info("{}", i);
   Log::Info("{:é<3000}", "");
