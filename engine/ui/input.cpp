@@ -29,6 +29,12 @@ bool CanBeReached(const Screen::Placed& placed) {
   return hit->GetInParents<Canvas>() == placed.node->GetInParents<Canvas>();
 }
 
+// A popup may have opened over the control that has the keys.
+bool IsCovered(const Control& control) {
+  const Node* hit = Screen::Current().HitTest(control.node().WorldBox().Center());
+  return !hit || !hit->IsWithin(control.node());
+}
+
 }  // namespace
 
 Input& Input::Current() { return *Engine::Current().input; }
@@ -101,7 +107,7 @@ void Input::Apply(const InputEvent& event) {
     case KeyUp: heldKeys.erase(event.key); return;
     case Text:
     case Composition:
-      if (IsTyping()) selected->OnKey(event);
+      if (IsTyping() && !IsCovered(*selected)) selected->OnKey(event);
       return;
     case FocusLost:
       Release(true);
@@ -199,9 +205,7 @@ void Input::PressKey(const InputEvent& event) {
   if (!IsTyping() && heldKeys.insert(event.key).second) thisFrame.keysDown.insert(event.key);
   if (event.key == Key::Tab) {
     SelectNext(event.shift);
-  } else if (selected && (selectedByKey || IsTyping())) {
-    // A popup may have opened over what the keys selected.
-    const Node* hit = Screen::Current().HitTest(selected->node().WorldBox().Center());
-    if (hit && hit->IsWithin(selected->node())) selected->OnKey(event);
+  } else if (selected && (selectedByKey || IsTyping()) && !IsCovered(*selected)) {
+    selected->OnKey(event);
   }
 }

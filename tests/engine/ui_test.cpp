@@ -174,6 +174,19 @@ TEST_F(Ui, AFormIsFilledInFromTheKeyboardWhichThenTakesNoShortcuts) {
   EXPECT_EQ(password.textLabel().text, "•••••");
 }
 
+TEST_F(Ui, AFieldTakesNoTypingWhileADialogCoversIt) {
+  InputField& name = kit::Input(stage, {.hint = "Name"});
+  Node& dialog = kit::Dialog(stage, "Message").root;
+  Step();
+  Tap(name);
+  for (const auto& [covered, text] : {std::pair{false, "An"}, {true, " "}, {false, "na"}}) {
+    dialog.SetActive(covered);
+    Step();
+    Type(text);
+  }
+  EXPECT_EQ(name.Text(), "Anna");
+}
+
 TEST_F(Ui, ADropdownsListIsInFrontOfWhatFollowsItAndASliderFollowsTheFinger) {
   Node& column = kit::Card(stage, {.width = 500});
   Dropdown& dropdown = kit::Dropdown(column, "Choice");
