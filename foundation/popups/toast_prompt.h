@@ -16,6 +16,8 @@ class ToastPrompt final : public Component {
   Label& label;
 
  private:
+  // Hiding what it stands in ends its routine, and must not leave it on show for good.
+  void OnDisable() override { group.alpha = 0; }
   Routine ShowRoutine(Seconds showDur, Action onEndAction);
 
   OpacityGroup& group;

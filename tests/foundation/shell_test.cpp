@@ -151,4 +151,15 @@ TEST_F(Shell, AToastShownAgainStartsOverAndDropsItsFirstAction) {
   EXPECT_EQ(heard, "second");
 }
 
+TEST_F(Shell, AToastDoesNotComeBackWithAScreenThatWasHiddenUnderIt) {
+  Node& stage = kit::Stage(root);
+  ToastPrompt& toast = AddToast(stage, "Hello");
+  toast.Show(2);
+  RunFor(1);
+  stage.SetActive(false);
+  stage.SetActive(true);
+  RunFor(3);
+  EXPECT_EQ(toast.node().Get<OpacityGroup>()->alpha, 0);
+}
+
 }  // namespace
