@@ -30,6 +30,8 @@ void EEGRecorder::StartNewRecording(const std::string& folder, const std::string
 
   mentalStateFilePath = Path(folder) / MENTAL_STATE_FILE;
   mentalStateData = Open(mentalStateFilePath);
+  // A file that could not be replaced holds an earlier activity's readings.
+  if (!mentalStateData) mentalStateFilePath.clear();
   rawEEGTable = Open(Path(folder) / fileName);
   Write(rawEEGTable, EEGTableHeader(QHX_Manager::instance->GetConnectedKBVersion(), QHX_Manager::PACKET_SAMPLES));
   RecordSecond("");

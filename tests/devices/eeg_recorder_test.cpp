@@ -1,6 +1,7 @@
 #include "devices/recording/eeg_recorder.h"
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
 #include "devices/recording/recording_format.h"
 #include "platform/strings.h"
@@ -142,6 +143,19 @@ TEST_F(Recorder, AFileThatCannotBeWrittenIsLoggedOnceAndTheAveragesGoOn) {
   RunFor(2.5);
   EXPECT_EQ(CountLogged("The recording is incomplete"), 2);
   EXPECT_EQ(Split(recorder.GetMentalStateData(), '|').size(), 3u);
+}
+
+TEST_F(Recorder, NeverPassesOffAnEarlierRecordingAsItsOwn) {
+  ASSERT_TRUE(WriteFileAtomically(dataFolder.path() / "msdata.txt", "80,40,50,84,97,75"));
+  // Permissions would not stop root, so the files fail to open for want of descriptors.
+  rlimit usual{};
+  getrlimit(RLIMIT_NOFILE, &usual);
+  const rlimit none{0, usual.rlim_max};
+  setrlimit(RLIMIT_NOFILE, &none);
+  recorder.StartNewRecording(dataFolder.path(), "game.csv");
+  setrlimit(RLIMIT_NOFILE, &usual);
+  recorder.StopRecording();
+  EXPECT_TRUE(recorder.GetMentalStateData().empty());
 }
 
 }  // namespace
