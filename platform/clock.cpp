@@ -46,8 +46,6 @@ bool DateTime::IsValid() const {
 
 DateTime DateTime::AddDays(int days) const { return AddSeconds(days * SECONDS_PER_DAY); }
 
-int DateTime::DayOfWeek() const { return static_cast<int>(chrono::weekday(CalendarDay(*this)).c_encoding()); }
-
 double SystemClock::Monotonic() const { return SecondsOn<chrono::steady_clock>(); }
 
 double SystemClock::UnixTime() const { return SecondsOn<chrono::system_clock>(); }

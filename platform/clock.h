@@ -20,8 +20,6 @@ struct DateTime {
   DateTime Date() const { return {year, month, day}; }
   DateTime AddSeconds(double seconds) const { return FromUnix(ToUnix() + seconds); }
   DateTime AddDays(int days) const;
-  // 0 is Sunday.
-  int DayOfWeek() const;
 
   auto operator<=>(const DateTime&) const = default;
 };

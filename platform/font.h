@@ -4,7 +4,7 @@
 #include <string>
 
 struct Font {
-  enum class Weight { Light = 300, Regular = 400, Medium = 500, SemiBold = 600, Bold = 700, Black = 900 };
+  enum class Weight { Light = 300, Regular = 400, Bold = 700 };
 
   // One family, or several separated by commas, tried in that order.
   std::string family = "Noto Sans";

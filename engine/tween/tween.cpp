@@ -24,10 +24,6 @@ Tween& Tween::Scale(Node& node, Vec2 scale, Seconds duration) {
 
 Tween& Tween::Resize(Node& node, Vec2 size, Seconds duration) { return Property(node, node.rect.size, size, duration); }
 
-Tween& Tween::Rotate(Node& node, float degrees, Seconds duration) {
-  return Property(node, node.rect.rotation, degrees, duration);
-}
-
 Tween& Tween::Fade(Node& node, float alpha, Seconds duration) {
   return Start(node, duration, [&node, alpha] {
     return [&node, from = node.GetOrAdd<OpacityGroup>().alpha, alpha](float t) {

@@ -12,7 +12,6 @@ class Tween final : public Object {
   static Tween& Move(Node& node, Vec2 position, Seconds duration);
   static Tween& Scale(Node& node, Vec2 scale, Seconds duration);
   static Tween& Resize(Node& node, Vec2 size, Seconds duration);
-  static Tween& Rotate(Node& node, float degrees, Seconds duration);
   // Gives the node an opacity group when it has none.
   static Tween& Fade(Node& node, float alpha, Seconds duration);
   // For anything else: `apply` gets each value, and is called only while the node lives.

@@ -164,7 +164,6 @@ void Input::TryBeginDrag() {
 
 void Input::Release(bool cancelled) {
   if (!std::exchange(pointerDown, false)) return;
-  thisFrame.pointerWentUp = true;
   const Controls released = pressed;
   const Handle<Control> dropped = std::exchange(dragged, {});
   const Node* hit = cancelled || dropped ? nullptr : Screen::Current().HitTest(pointer.position);

@@ -12,11 +12,9 @@ class Input {
   // These hold wherever the finger is, over a control or not.
   static bool IsPointerDown() { return Current().pointerDown; }
   static bool PointerWentDown() { return Current().thisFrame.pointerWentDown; }
-  static bool PointerWentUp() { return Current().thisFrame.pointerWentUp; }
   static Vec2 PointerPosition() { return Current().pointer.position; }
   // For shortcuts: false while a text field has the keys.
   static bool KeyWentDown(Key key) { return Current().thisFrame.keysDown.contains(key); }
-  static bool IsKeyHeld(Key key) { return Current().heldKeys.contains(key); }
   static bool IsAnyKeyHeld() { return !Current().heldKeys.empty(); }
   static bool IsTyping();
 
@@ -37,7 +35,7 @@ class Input {
   using Controls = std::vector<Handle<Control>>;
 
   struct FrameState {
-    bool pointerWentDown = false, pointerWentUp = false;
+    bool pointerWentDown = false;
     std::set<Key> keysDown;
   };
 

@@ -20,7 +20,6 @@ class InputField final : public Control {
   void SetText(const std::string& text);
   void SetTextWithoutNotify(const std::string& text);
   Label& textLabel() const { return parts.text; }
-  Label& hintLabel() const { return parts.hint; }
 
   template <class Owner, class Function>
   InputField& OnSubmit(Owner& owner, Function function) {

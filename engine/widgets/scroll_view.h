@@ -12,9 +12,8 @@ class ScrollView final : public Control {
   explicit ScrollView(Node& content, Axis axis = Axis::Vertical);
 
   Node& content() const { return contentNode; }
-  // How far the content is moved from its start (the top, or the left), and how far it can be.
+  // How far the content is moved from its start (the top, or the left).
   float Offset() const { return offset; }
-  float MaxOffset() const { return maxOffset; }
   void SetOffset(float value);
   // 0 is the start and 1 the end. It holds once the content is next laid out.
   void SetProgress(float share);

@@ -100,7 +100,6 @@ void FillMenu(Node& menu, const SettingsWindowOptions& options, SettingsUI& ui) 
     Button& link = AddMenuEntry(menu, "Settings_WebSite", "open_in_new");
     link.OnClick(link.node().Add<BrowseWeb>(options.webSite), &BrowseWeb::BrowseURL);
   }
-  if (options.addMenuEntries) options.addMenuEntries(menu);
   if (options.buildDeleteAccount) {
     kit::Spacer(menu);
     AddMenuEntry(menu, "Settings_DeleteAccount", "delete_forever", theme::NEGATIVE).OnClick([&ui] {

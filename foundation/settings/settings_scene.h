@@ -12,8 +12,6 @@ struct SettingsWindowOptions {
   // Each fills a panel, which is all the room below the header and has no layout of its own. A panel that is not built
   // is not offered.
   std::function<void(Node& panel)> buildProfile, buildDeleteAccount;
-  // Adds `kit::ListButton`s to the menu, above the one that deletes the account.
-  std::function<void(Node& menu)> addMenuEntries;
 };
 
 // On a layer of its own, and closed.

@@ -2,13 +2,6 @@
 
 #include "platform/strings.h"
 
-namespace {
-
-// Turkish "İ" lower-cases to an "i" with a second dot, which nobody types.
-std::string WithoutExtraDots(std::string text) { return ReplaceAll(std::move(text), "\u0307", ""); }
-
-}  // namespace
-
 void TextSearch::PopulateLanguageGroup() {
   AllLanguages.clear();
   for (const SettingsUI::LanguageData& language : settings.Languages)
@@ -16,10 +9,10 @@ void TextSearch::PopulateLanguageGroup() {
 }
 
 void TextSearch::UpdateSearchResults(const std::string& target) const {
-  const std::string wanted = WithoutExtraDots(ToLower(target));
+  const std::string wanted = ToLower(target);
   ShowOnly([&](const LanguageButton& button) {
     return wanted.empty() || std::ranges::any_of(AllLanguages, [&](const LanguageGroup& group) {
-             return ToLower(group.key) == ToLower(button.Key()) && Contains(WithoutExtraDots(group.tags), wanted);
+             return ToLower(group.key) == ToLower(button.Key()) && Contains(group.tags, wanted);
            });
   });
 }

@@ -119,8 +119,6 @@ TextLayout::TextLayout(const std::string& text, const Style& style, float width,
 
 TextLayout::~TextLayout() = default;
 
-int TextLayout::LineCount() const { return pango_layout_get_line_count(shaped->layout.get()); }
-
 int TextLayout::CharacterCount() const { return pango_layout_get_character_count(shaped->layout.get()); }
 
 bool TextLayout::HasMissingGlyphs() const { return pango_layout_get_unknown_glyphs_count(shaped->layout.get()) > 0; }

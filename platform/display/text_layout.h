@@ -49,7 +49,6 @@ class TextLayout {
   ~TextLayout();
 
   Vec2 Size() const { return size; }
-  int LineCount() const;
   // Not counting tags.
   int CharacterCount() const;
   bool HasMissingGlyphs() const;
