@@ -5,7 +5,7 @@
 #include "data/data_services.h"
 #include "data/records/settings.h"
 #include "devices/device_services.h"
-#include "devices/pairing/qr_scanner.h"
+#include "devices/qr/qr_scanner.h"
 #include "engine/core/assets.h"
 #include "engine/ui/screen.h"
 #include "foundation/audio/audio_manager.h"

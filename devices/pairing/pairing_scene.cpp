@@ -1,9 +1,9 @@
 #include "devices/pairing/pairing_scene.h"
 
 #include "devices/connection/magene_connection_manager.h"
+#include "devices/guide/guide_scene.h"
 #include "devices/indicators/enable_only_on_connected.h"
 #include "devices/pairing/device_card_scene.h"
-#include "devices/pairing/guide_scene.h"
 #include "devices/pairing/saved_device_ui.h"
 #include "devices/pairing/saved_magene_ui2.h"
 #include "devices/pairing/search_scene.h"

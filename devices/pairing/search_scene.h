@@ -1,4 +1,4 @@
-// The look of the two search screens, and of the QR scanner.
+// The look of the two search screens.
 #pragma once
 
 #include "devices/pairing/scan_device_ui.h"

@@ -1,4 +1,4 @@
-#include "devices/pairing/qr_scanner.h"
+#include "devices/qr/qr_scanner.h"
 
 #include "devices/bridge/permissions.h"
 #include "devices/connection/vudozider_connection_manager.h"

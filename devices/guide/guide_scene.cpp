@@ -1,4 +1,4 @@
-#include "devices/pairing/guide_scene.h"
+#include "devices/guide/guide_scene.h"
 
 #include "foundation/kit/kit.h"
 

@@ -1,4 +1,4 @@
-#include "devices/pairing/video_player_manager.h"
+#include "devices/guide/video_player_manager.h"
 
 #include "engine/core/assets.h"
 #include "engine/widgets/groups.h"
