@@ -6,7 +6,7 @@
 
 #include "app/config.h"
 #include "engine/core/engine.h"
-#include "platform/audio.h"
+#include "platform/media/audio.h"
 #include "standins/android/simulated_android.h"
 #include "standins/camera/simulated_camera.h"
 #include "standins/plugin/simulated_plugin.h"

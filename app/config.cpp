@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/android.h"
 #include "platform/json.h"
+#include "platform/net/web_link.h"
 
 namespace {
 

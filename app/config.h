@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "foundation/net/http.h"
-#include "platform/files.h"
+#include "platform/storage/files.h"
 
 struct Config {
   // The shipped defaults, with that file's keys in their place. A failure names the key, never its value.

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/config.h"
-#include "platform/audio.h"
+#include "platform/media/audio.h"
 #include "platform/media/camera_feed.h"
 #include "standins/android/simulated_android.h"
 #include "standins/plugin/simulated_plugin.h"

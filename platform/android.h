@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/files.h"
+#include "platform/storage/files.h"
 
 struct ScreenSettings {
   enum class Orientation { LandscapeLeft, AutoRotation };
@@ -43,7 +43,3 @@ class AndroidServices {
   // Called once a frame: delivers the answers that are due, and tells when a system screen took or gave back the focus.
   virtual std::optional<bool> Poll() = 0;
 };
-
-bool IsWebLink(const std::string& url);
-// Hands a web link to the desktop's browser, never through a shell.
-Status OpenInBrowser(const std::string& url);

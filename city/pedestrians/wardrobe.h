@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "platform/mesh.h"
+#include "platform/display/mesh.h"
 
 enum class Figure { Woman, Man };
 

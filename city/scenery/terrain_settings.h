@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/core/node.h"
-#include "platform/mesh.h"
+#include "platform/display/mesh.h"
 
 // A stretch of ground. Its line swings smoothly from one key vertex to the next.
 struct TerrainRule {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/mesh.h"
+#include "platform/display/mesh.h"
 
 struct CarModel {
   std::string name;

@@ -6,7 +6,7 @@
 #include "foundation/net/http.h"
 #include "foundation/startup/application_manager.h"
 #include "foundation/util/system_helper.h"
-#include "platform/archive.h"
+#include "platform/storage/archive.h"
 #include "platform/strings.h"
 
 namespace {

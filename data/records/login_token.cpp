@@ -2,7 +2,7 @@
 
 #include "data/store/local_data_system.h"
 #include "data/store/sign_in_service.h"
-#include "platform/files.h"
+#include "platform/storage/files.h"
 
 LoginToken::LoginToken(int userID, std::string email, std::string accessToken) : LoginToken() {
   SetPrimaries(userID, std::move(email), std::move(accessToken));

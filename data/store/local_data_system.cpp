@@ -7,9 +7,9 @@
 #include "data/store/sign_in_service.h"
 #include "data/store/string_stream.h"
 #include "foundation/startup/platform_handler.h"
-#include "platform/archive.h"
-#include "platform/files.h"
 #include "platform/log.h"
+#include "platform/storage/archive.h"
+#include "platform/storage/files.h"
 
 namespace {
 

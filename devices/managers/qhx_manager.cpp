@@ -6,7 +6,7 @@
 #include "devices/managers/mgs_manager.h"
 #include "devices/signal_check/signal_quality_check.h"
 #include "engine/core/engine.h"
-#include "platform/growing_file.h"
+#include "platform/storage/growing_file.h"
 #include "platform/strings.h"
 
 namespace {

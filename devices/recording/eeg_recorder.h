@@ -6,7 +6,7 @@
 #include <string>
 
 #include "devices/running_activity.h"
-#include "platform/growing_file.h"
+#include "platform/storage/growing_file.h"
 
 class EEGRecorder final : public Component {
  public:

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/files.h"
+#include "platform/storage/files.h"
 
 // Where the assets lie beside the running program, in a build folder as when installed.
 Path ShippedAssetFolder();

@@ -8,7 +8,7 @@
 #include "engine/core/node.h"
 #include "engine/core/random.h"
 #include "platform/android.h"
-#include "platform/preferences.h"
+#include "platform/storage/preferences.h"
 
 class Input;
 class Screen;

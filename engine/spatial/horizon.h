@@ -2,7 +2,7 @@
 // be drawn, which in a street is most of the town.
 #pragma once
 
-#include "platform/mesh.h"
+#include "platform/display/mesh.h"
 
 class Horizon {
  public:

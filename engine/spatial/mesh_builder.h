@@ -4,7 +4,7 @@
 #include <span>
 
 #include "engine/spatial/rotation.h"
-#include "platform/mesh.h"
+#include "platform/display/mesh.h"
 
 // The faces of a box, to leave out those that nobody can see. The front looks along z.
 namespace face {

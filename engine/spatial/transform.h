@@ -3,7 +3,7 @@
 
 #include "engine/core/node.h"
 #include "engine/spatial/rotation.h"
-#include "platform/mesh.h"
+#include "platform/display/mesh.h"
 
 // Scales, then turns, then moves.
 Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale = Vec3(1));

@@ -4,7 +4,7 @@
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/picture_library.h"
-#include "platform/font.h"
+#include "platform/display/font.h"
 
 class Screen {
  public:

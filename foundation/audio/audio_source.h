@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "platform/audio.h"
+#include "platform/media/audio.h"
 
 struct AudioClip {
   // `assets/sounds/<name>.ogg`, and `assets/music/<name>.ogg`.

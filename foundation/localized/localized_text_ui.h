@@ -7,7 +7,7 @@
 
 #include "foundation/localized/localized_element.h"
 #include "foundation/text/text_table_set.h"
-#include "platform/font.h"
+#include "platform/display/font.h"
 
 class Label;
 

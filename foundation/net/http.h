@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/core/component.h"
-#include "platform/http_transport.h"
+#include "platform/net/http_transport.h"
 
 class HTTP final : public Component {
  public:

@@ -8,7 +8,7 @@
 
 #include "engine/core/component.h"
 #include "foundation/text/text_table_set.h"
-#include "platform/font.h"
+#include "platform/display/font.h"
 
 class TextManager final : public Component {
  public:

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/component.h"
-#include "platform/files.h"
+#include "platform/storage/files.h"
 
 class Image;
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "foundation/util/pattern.h"
-#include "platform/files.h"
+#include "platform/storage/files.h"
 
 using CsvRow = std::vector<std::string>;
 using CsvRows = std::vector<CsvRow>;

@@ -7,7 +7,7 @@
 
 #include "engine/core/random.h"
 #include "platform/clock.h"
-#include "platform/files.h"
+#include "platform/storage/files.h"
 
 class Node;
 

@@ -5,8 +5,8 @@
 #include <functional>
 #include <vector>
 
-#include "platform/files.h"
 #include "platform/geometry.h"
+#include "platform/storage/files.h"
 
 struct Bitmap {
   // Red, green, blue and opacity, the colours already multiplied by the opacity.

@@ -6,8 +6,8 @@
 #include <unordered_map>
 
 #include "platform/display/gpu.h"
+#include "platform/display/mesh.h"
 #include "platform/display/multisample_target.h"
-#include "platform/mesh.h"
 
 class MeshPass {
  public:

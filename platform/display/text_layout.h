@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/display/bitmap.h"
-#include "platform/font.h"
+#include "platform/display/font.h"
 
 class TextLayout {
  public:

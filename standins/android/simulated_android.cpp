@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "platform/net/web_link.h"
+
 namespace standins {
 
 std::string SimulatedAndroid::LanguageOfEnvironment() {

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "platform/files.h"
+#include "platform/storage/files.h"
 #include "standins/server/secrets.h"
 
 namespace standins {

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "platform/files.h"
+#include "platform/storage/files.h"
 
 namespace standins {
 namespace {

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "platform/archive.h"
+#include "platform/storage/archive.h"
 #include "tests/data/online_fixture.h"
 
 using Kind = Fault::Kind;

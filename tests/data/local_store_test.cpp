@@ -4,7 +4,7 @@
 #include "data/records/settings.h"
 #include "data/records/user_profile.h"
 #include "data/store/string_stream.h"
-#include "platform/archive.h"
+#include "platform/storage/archive.h"
 #include "tests/data/data_fixture.h"
 
 using namespace std::string_literals;

@@ -1,7 +1,7 @@
 // A fresh folder that is deleted, with all it holds, when this object is.
 #pragma once
 
-#include "platform/files.h"
+#include "platform/storage/files.h"
 
 class TempFolder {
  public:

@@ -4,7 +4,7 @@
 
 #include "games/attention/whos_who/whos_who_item_info.h"
 #include "games/shopping/market_items/wet_market_item_info.h"
-#include "platform/files.h"
+#include "platform/storage/files.h"
 
 struct FGamesExporter {
   // "<prefix>_Items.csv".

@@ -1,6 +1,6 @@
 #include "training/session/eeg_archive.h"
 
-#include "platform/archive.h"
+#include "platform/storage/archive.h"
 
 Status PackRecordings(const Path& folder, const Path& archivePath) {
   std::vector<archive::Entry> entries;

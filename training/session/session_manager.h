@@ -10,7 +10,7 @@
 
 #include "data/records/brain_training_module_data.h"
 #include "engine/core/component.h"
-#include "platform/files.h"
+#include "platform/storage/files.h"
 #include "training/session/session_history.h"
 #include "training/session/statistics.h"
 #include "training/session/task.h"

@@ -1,4 +1,4 @@
-#include "platform/audio.h"
+#include "platform/media/audio.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

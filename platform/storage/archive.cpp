@@ -1,4 +1,4 @@
-#include "platform/archive.h"
+#include "platform/storage/archive.h"
 
 #include <zip.h>
 

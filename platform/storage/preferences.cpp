@@ -1,4 +1,4 @@
-#include "platform/preferences.h"
+#include "platform/storage/preferences.h"
 
 #include "platform/json.h"
 #include "platform/log.h"

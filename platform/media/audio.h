@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "platform/clock.h"
-#include "platform/files.h"
+#include "platform/storage/files.h"
 
 class AudioOutput {
  public:

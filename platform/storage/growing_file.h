@@ -6,7 +6,7 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/files.h"
+#include "platform/storage/files.h"
 
 class GrowingFile {
  public:

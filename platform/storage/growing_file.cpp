@@ -1,4 +1,4 @@
-#include "platform/growing_file.h"
+#include "platform/storage/growing_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

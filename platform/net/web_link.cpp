@@ -1,4 +1,4 @@
-#include "platform/android.h"
+#include "platform/net/web_link.h"
 
 #include <SDL.h>
 
