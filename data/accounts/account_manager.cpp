@@ -18,6 +18,18 @@ constexpr const char* EEG_SERVER_FOLDER = "tamselCycle";
 
 HttpFields UserHeaders() { return HTTP::GetAPIHeader(SignedInAccessToken()); }
 
+// For the calls whose answer is not read. A network's own sign-in page also comes with status 200.
+HTTP::Callback UnlessWebPage(HTTP::Callback onSuccess, HTTP::Callback onFail) {
+  return [onSuccess = std::move(onSuccess), onFail = std::move(onFail)](const std::string& answer) {
+    if (Trim(answer).starts_with('<')) return onFail("The answer is a web page");
+    onSuccess(answer);
+  };
+}
+
+void LogLaneFailure(const std::string& failure) { Log::Error("PREFERRED LANE SYNC FAIL {}", failure); }
+
+void EndDeletionAsFailed(const std::string&) { EndWaitWith({.header = "DeleteMyAccount", .body = "DeleteFailed"}); }
+
 void EndEEGUploadAsFailed(const std::string& failure) {
   Log::Error("EEG upload: {}", failure);
   EndWaitWith({.header = "Upload Failed", .body = "EEG files failed to upload to server."});
@@ -101,8 +113,7 @@ Routine AccountManager::SyncLane() {
     userProfile->SaveToLocal();
   };
   HTTP::instance->POST(HTTP::API_UPDATEUSERINFO, DumpJson({{"isLeftLane", lane == UserProfile::LEFT_LANE}}),
-                       UserHeaders(), Guarded(onAccepted),
-                       [](const std::string& failure) { Log::Error("PREFERRED LANE SYNC FAIL {}", failure); });
+                       UserHeaders(), UnlessWebPage(Guarded(onAccepted), LogLaneFailure), LogLaneFailure);
 }
 
 void AccountManager::DeleteUserAccount() { RestartRoutine(deletion, DeleteAccount()); }
@@ -117,8 +128,7 @@ Routine AccountManager::DeleteAccount() {
                  }});
     LoginManager::instance->DeleteLocalSave();
   };
-  HTTP::instance->GET(HTTP::API_DELETEACCOUNT, UserHeaders(), Guarded(onDeleted),
-                      [](const std::string&) { EndWaitWith({.header = "DeleteMyAccount", .body = "DeleteFailed"}); });
+  HTTP::instance->GET(HTTP::API_DELETEACCOUNT, UserHeaders(), UnlessWebPage(Guarded(onDeleted), EndDeletionAsFailed), EndDeletionAsFailed);
 }
 
 void AccountManager::UploadEEGZipFiles() {
@@ -140,5 +150,5 @@ Routine AccountManager::UploadEEGArchive(std::string path) {
     SystemHelper::DeleteFile(path);
     EndWaitWith({.header = "Upload Success", .body = "EEG files are successfully uploaded to server!"});
   };
-  HTTP::instance->POST(EEGUploadPath(), std::move(*bytes), UserHeaders(), onStored, EndEEGUploadAsFailed);
+  HTTP::instance->POST(EEGUploadPath(), std::move(*bytes), UserHeaders(), UnlessWebPage(onStored, EndEEGUploadAsFailed), EndEEGUploadAsFailed);
 }

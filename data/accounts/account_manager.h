@@ -16,7 +16,7 @@ class AccountManager final : public Component {
 
   static inline Handle<AccountManager> instance;
 
-  // Null while nobody is signed in, and in the demo. Each edit replaces the object, so don't keep the pointer.
+  // Null until a sign-in begins, and after sign-out. Each edit replaces the object, so don't keep the pointer.
   UserProfile* GetUserProfile() const { return userProfile.get(); }
   // A lane that the server has yet to accept carries over from the profile held so far. With `saveToServer` the save
   // ends in one of the two events.

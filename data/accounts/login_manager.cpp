@@ -25,11 +25,9 @@ std::string AccessTokenIn(std::string_view answer) {
   return json && json->is_object() ? ServerAnswer(*json).Text("access_token").value_or("") : "";
 }
 
-bool StoredModuleHasPendingUploads() {
-  BrainTrainingModuleData module;
-  module.SetActivityProgresses();
-  module.LoadFromLocal();
-  return module.HasPendingUploads();
+bool StoredModuleMayHavePendingUploads() {
+  return BrainTrainingModuleData::FromLocal()->HasPendingUploads() ||
+         !LocalDataSystem::SetAsideFiles(SavedData::SavedDataType::ModuleData, /*userSpecific=*/true).empty();
 }
 
 void ReturnToLogin() {
@@ -172,7 +170,7 @@ void LoginManager::ForceLogout() {
 
 void LoginManager::ForceLogoutAfterUpdate() {
   LoadToken();
-  if (!StoredModuleHasPendingUploads()) return ForceLogout();
+  if (!StoredModuleMayHavePendingUploads()) return ForceLogout();
   UserProfile().Delete();
   ForgetUser();
 }

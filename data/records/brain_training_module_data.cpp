@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/store/local_data_system.h"
 #include "data/store/server_answer.h"
 #include "engine/core/time.h"
 #include "foundation/net/http.h"
@@ -57,6 +58,15 @@ Records<Record> MergeHistory(const Records<Record>& fromServer, const Records<Re
   return merged;
 }
 
+template <class Record>
+void AddUnsent(Records<Record>& records, const Records<Record>& older) {
+  for (const auto& record : older) {
+    const auto isTwin = [&record](const auto& held) { return held->IsSameResult(*record); };
+    if (record->IsWaitingForUpload() && std::ranges::none_of(records, isTwin)) records.push_back(record);
+  }
+  std::ranges::sort(records, {}, &Record::GetDateTimeCompleted);
+}
+
 ProgressPtr FindProgress(const std::vector<ProgressPtr>& progresses, std::string_view locationID) {
   const auto found = std::ranges::find(progresses, locationID, &TamselCycleActivityProgress::GetLocationID);
   return found == progresses.end() ? nullptr : *found;
@@ -69,6 +79,45 @@ const Json* FindElement(const Json& elements, std::string_view locationID) {
 }
 
 }  // namespace
+
+std::shared_ptr<BrainTrainingModuleData> BrainTrainingModuleData::FromLocal() {
+  auto module = std::make_shared<BrainTrainingModuleData>();
+  module->SetActivityProgresses();
+  module->LoadFromLocal();
+  return module;
+}
+
+void BrainTrainingModuleData::RescueSetAsideFiles() {
+  LocalDataSystem& store = *LocalDataSystem::instance;
+  for (const std::string& file : LocalDataSystem::SetAsideFiles(GetSavedDataType(), IsUserSpecific())) {
+    BrainTrainingModuleData older;
+    older.SetActivityProgresses();
+    if (!store.Read(older, file)) continue;
+    TakeUnsentFrom(older);
+    if (store.Save(*this, IsUserSpecific())) SystemHelper::DeleteFile(file);
+  }
+}
+
+void BrainTrainingModuleData::TakeUnsentFrom(const BrainTrainingModuleData& older) {
+  AddUnsent(recentBrainTrainingSessions, older.recentBrainTrainingSessions);
+  AddUnsent(recentCyclingSessions, older.recentCyclingSessions);
+  for (const auto& progress : activityProgresses) {
+    const auto earlier = older.GetActivityProgress(progress->GetLocationID());
+    if (!earlier) continue;
+    progress->TakeBestOf(*earlier);
+    if (earlier->IsWaitingForUpload()) progress->SetUploadStatus(UploadStatus::Pending);
+  }
+}
+
+void BrainTrainingModuleData::HoldUnseenProgresses() {
+  for (const auto& progress : activityProgresses) progress->awaitsServerCopy = progress->GetDateTimeSynced().empty();
+}
+
+bool BrainTrainingModuleData::IsHoldingPendingProgress() const {
+  return std::ranges::any_of(activityProgresses, [](const ProgressPtr& progress) {
+    return progress->awaitsServerCopy && progress->IsWaitingForUpload();
+  });
+}
 
 StoredFields BrainTrainingModuleData::GetStoredFields() {
   return SavedData::GetStoredFields() + StoredFields{
@@ -156,8 +205,13 @@ void BrainTrainingModuleData::ReadProgresses(const Json& json) {
     return;
   }
   for (const auto& progress : activityProgresses) {
+    const bool wasHeld = std::exchange(progress->awaitsServerCopy, false);
     const Json* element = FindElement(json, progress->GetLocationID());
-    if (element && !progress->IsWaitingForUpload()) progress->ReadServerAnswer(*element, {});
+    if (!element) continue;
+    if (!progress->IsWaitingForUpload())
+      progress->ReadServerAnswer(*element, {});
+    else if (wasHeld)
+      progress->TakeBestOf(*FindProgress(fromServer, progress->GetLocationID()));
   }
 }
 

@@ -18,6 +18,15 @@ class BrainTrainingModuleData final : public ModuleData {
   // Today included.
   static constexpr int RECENT_DAYS = 14;
 
+  // With its progresses prepared, and filled from the signed-in user's file.
+  static std::shared_ptr<BrainTrainingModuleData> FromLocal();
+  // Takes back what still waits for upload in a file that was set aside and can now be read.
+  void RescueSetAsideFiles();
+
+  // A progress that was never exchanged with the server is not sent until the next load has told what the server has.
+  void HoldUnseenProgresses();
+  bool IsHoldingPendingProgress() const;
+
   StoredFields GetStoredFields() override;
   void ReadLocalJson(const Json& json) override;
   std::string GetQueryEndpoint(std::string_view param) const override;
@@ -64,6 +73,7 @@ class BrainTrainingModuleData final : public ModuleData {
     int cyclingCompleted = 0;
   };
 
+  void TakeUnsentFrom(const BrainTrainingModuleData& older);
   void ReadHistory(const Json& json);
   void ReadProgresses(const Json& json);
 

@@ -1,5 +1,7 @@
 #include "data/records/tamsel_cycle_activity_progress.h"
 
+#include <algorithm>
+
 #include "data/records/login_token.h"
 #include "data/store/server_answer.h"
 #include "data/store/upload_body.h"
@@ -37,6 +39,11 @@ PerLevel<T> ReadList(const std::vector<std::string>& entries, auto parse) {
   return values;
 }
 
+template <class T>
+void RaiseTo(PerLevel<T>& values, const PerLevel<T>& others) {
+  std::ranges::transform(values, others, values.begin(), std::ranges::max);
+}
+
 }  // namespace
 
 TamselCycleActivityProgress::TamselCycleActivityProgress(std::string locationID, bool available)
@@ -56,6 +63,10 @@ StoredFields TamselCycleActivityProgress::GetStoredFields() {
 }
 
 void TamselCycleActivityProgress::SaveToServer() {
+  if (awaitsServerCopy) {
+    SetUploadStatus(UploadStatus::Pending);
+    return OnSaveToServerFailed();
+  }
   StartUpload(/*saveToLocalAfter=*/false, /*saveToLocalEvenWhenFail=*/false);
 }
 
@@ -104,6 +115,15 @@ void TamselCycleActivityProgress::ReadServerAnswer(const Json& json, std::string
   };
   locationID = answer.Text("gameId").value_or(locationID);
   SetUploadStatus(UploadStatus::Uploaded);
+}
+
+void TamselCycleActivityProgress::TakeBestOf(const TamselCycleActivityProgress& other) {
+  RaiseTo(levels.highestAttentionScore, other.levels.highestAttentionScore);
+  RaiseTo(levels.highestRelaxationScore, other.levels.highestRelaxationScore);
+  RaiseTo(levels.highestScore, other.levels.highestScore);
+  RaiseTo(levels.passed, other.levels.passed);
+  levels.timeSpent = std::max(levels.timeSpent, other.levels.timeSpent);
+  levels.maxUnlockedLevel = std::max(levels.maxUnlockedLevel, other.levels.maxUnlockedLevel);
 }
 
 void TamselCycleActivityProgress::UnlockNextLevel() {

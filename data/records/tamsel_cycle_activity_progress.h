@@ -14,6 +14,7 @@ class TamselCycleActivityProgress final : public SavedData {
   explicit TamselCycleActivityProgress(std::string locationID = {}, bool available = true);
 
   StoredFields GetStoredFields() override;
+  // Fails at once while `awaitsServerCopy` is set.
   void SaveToServer() override;
   std::string GetUploadEndpoint() const override;
   Json ConvertToUploadable(std::string_view param = {}) override;
@@ -33,6 +34,11 @@ class TamselCycleActivityProgress final : public SavedData {
   void PassLevel(int level);
   int GetHighestScore(int level) const;
   void SetHighestScore(int level, int score);  // the caller compares
+  // Keeps the better of the two at each level.
+  void TakeBestOf(const TamselCycleActivityProgress& other);
+
+  // The server may know of levels that this device has never seen, and an upload would replace them.
+  bool awaitsServerCopy = false;
 
  private:
   // All that an upload carries.

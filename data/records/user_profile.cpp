@@ -26,6 +26,15 @@ StoredFields UserProfile::GetStoredFields() {
                                         };
 }
 
+void UserProfile::AcceptUploadAnswer(const Json&) {
+  SetUploadStatus(Choices() == choicesSent ? UploadStatus::Uploaded : UploadStatus::Pending);
+}
+
+void UserProfile::OnSaveToServerSuccessful() {
+  if (GetUploadStatus() == UploadStatus::Pending) return SaveToServer();
+  SavedData::OnSaveToServerSuccessful();
+}
+
 void UserProfile::OnSaveToServerFailed() {
   // The user is told that the change failed, so a new password must not ride along with a later upload.
   password.clear();
@@ -42,6 +51,7 @@ std::string UserProfile::GetUploadEndpoint() const { return std::string(HTTP::AP
 std::string UserProfile::GetQueryEndpoint(std::string_view) const { return std::string(HTTP::API_USERINFO); }
 
 Json UserProfile::ConvertToUploadable(std::string_view) {
+  choicesSent = Choices();
   Json body;
   body["name"] = details.name;
   if (!password.empty()) body["password"] = std::exchange(password, {});

@@ -34,6 +34,9 @@ class UserProfile : public SavedData {
   StoredFields GetStoredFields() override;
   // Fails at once for a profile that was never filled, which would wipe the server's.
   void SaveToServer() override;
+  void AcceptUploadAnswer(const Json& answer) override;
+  // Sends the profile again when the avatar or the group type was chosen while the upload was out.
+  void OnSaveToServerSuccessful() override;
   void OnSaveToServerFailed() override;
   std::string GetUploadEndpoint() const override;
   std::string GetQueryEndpoint(std::string_view param) const override;
@@ -69,6 +72,10 @@ class UserProfile : public SavedData {
   bool IsPreferredLaneSyncedToServer = true;
 
  private:
+  // The two that screens change in place. Any other edit replaces the whole profile.
+  std::pair<int, int> Choices() const { return {details.avatarIndex, details.groupTypeIndex}; }
+
   Details details;
   std::string password;
+  std::pair<int, int> choicesSent;
 };

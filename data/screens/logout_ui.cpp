@@ -29,6 +29,8 @@ void HideQuestion() { PopupManager::instance->Hide_TwoButtonPopup(); }
 void LogoutUI::OnCreate() { LoginManager::instance->e_OnLogoutSuccessful.Add(*this, ShowLogoutSuccessfulPopup); }
 
 void LogoutUI::TryLogout() {
+  // The last chance: the files that were set aside go with the user's folder.
+  if (const auto module = SavedDataSyncer::instance->GetLiveModuleData()) module->RescueSetAsideFiles();
   if (HasUnuploadedRecords()) return WarnOfUnuploadedData(SendRecords);
   if (SignedInToken() && SignedInToken()->HasUnuploadedEEGZippedFiles())
     return WarnOfUnuploadedData([] { AccountManager::instance->UploadEEGZipFiles(); });

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
 #include <filesystem>
 
 #include "data/store/sign_in_service.h"
@@ -17,7 +18,10 @@ using Type = SavedData::SavedDataType;
 
 constexpr const char* ENTRY_EXTENSION = ".tamselfile";
 constexpr const char* ARCHIVE_EXTENSION = ".zip";
+constexpr const char* SET_ASIDE_MARK = ".unreadable-";
 constexpr const char* EEG_FOLDER = "EEG_Files/";
+// File systems allow 255 bytes, and the EEG archive's name needs some of them for its extension.
+constexpr std::size_t MAX_NAME_BYTES = 240;
 // Far above years of training offline, and far below what would exhaust the memory.
 constexpr std::size_t MAX_RECORD_BYTES = 256 << 20;
 
@@ -50,15 +54,28 @@ void Report(const Status& status) {
   if (!status) Log::Problem("{}", status.error());
 }
 
-void SetAside(const std::string& path) {
+// False also when the disk will not say.
+bool IsKnownToBeMissing(const std::string& path) {
+  std::error_code ignored;
+  return std::filesystem::status(path, ignored).type() == std::filesystem::file_type::not_found;
+}
+
+Status SetAside(const std::string& path) {
+  if (IsKnownToBeMissing(path)) return {};
   std::string aside;
-  for (int n = 1; aside.empty() || FileExists(aside); ++n) aside = fmt::format("{}.unreadable-{}", path, n);
+  for (int n = 1; aside.empty() || FileExists(aside); ++n) aside = fmt::format("{}{}{}", path, SET_ASIDE_MARK, n);
   std::error_code error;
   std::filesystem::rename(path, aside, error);
-  if (error)
-    Log::Problem("Could not set {} aside: {}", path, error.message());
-  else
-    Log::Problem("The file is kept as {}", aside);
+  if (error) return Fail("cannot set {} aside: {}", path, error.message());
+  Log::Problem("The file is kept as {}", aside);
+  return {};
+}
+
+// Ends in the FNV-1a hash of the whole name, which unlike std::hash is the same in every build.
+std::string Shortened(const std::string& name) {
+  std::uint64_t hash = 0xCBF29CE484222325;
+  for (const unsigned char byte : name) hash = (hash ^ byte) * 0x100000001B3;
+  return fmt::format("{}%%{:016X}", name.substr(0, MAX_NAME_BYTES / 2), hash);
 }
 
 }  // namespace
@@ -71,6 +88,7 @@ std::string SafePathComponent(std::string_view email) {
         byte < ' ' || letter == '/' || letter == '\\' || letter == '%' || (letter == '.' && name.empty());
     name += unsafe ? fmt::format("%{:02X}", byte) : std::string(1, letter);
   }
+  if (name.size() > MAX_NAME_BYTES) return Shortened(name);
   return name.empty() ? "_" : name;
 }
 
@@ -78,14 +96,19 @@ void LocalDataSystem::OnCreate() {
   if (!instance) instance = this;
 }
 
-void LocalDataSystem::Save(SavedData& data, bool userSpecific) {
+bool LocalDataSystem::Save(SavedData& data, bool userSpecific) {
   data.SavingToLocal = true;
-  if (const auto saved = Write(data, StoredPath(data.GetSavedDataType(), userSpecific)); !saved)
-    Log::Problem("Could not save {}: {}", RecordName(data.GetSavedDataType()), saved.error());
+  const Status saved = Write(data, StoredPath(data.GetSavedDataType(), userSpecific));
+  if (!saved) Log::Problem("Could not save {}: {}", RecordName(data.GetSavedDataType()), saved.error());
   data.SavingToLocal = false;
+  return static_cast<bool>(saved);
 }
 
-Status LocalDataSystem::Write(SavedData& data, const std::string& path) const {
+Status LocalDataSystem::Write(SavedData& data, const std::string& path) {
+  if (unreadInPlace.contains(path)) {
+    if (Status moved = SetAside(path); !moved) return moved;
+    unreadInPlace.erase(path);
+  }
   const Type type = data.GetSavedDataType();
   std::string json = data.ConvertToJSON();
   // The message log is written to disk in the clear, so it is not told the content.
@@ -101,13 +124,22 @@ void LocalDataSystem::Load(SavedData& data, bool userSpecific) {
   data.LoadingFromLocal = true;
   const std::string path = StoredPath(data.GetSavedDataType(), userSpecific);
   Report(RemoveUnfinishedWrite(path));
-  if (FileExists(path)) {
-    if (const auto loaded = Read(data, path); !loaded) {
-      Log::Problem("Could not load {}: {}", path, loaded.error());
-      SetAside(path);
-    }
+  unreadInPlace.erase(path);
+  if (const Status loaded = IsKnownToBeMissing(path) ? Status() : Read(data, path); !loaded) {
+    Log::Problem("Could not load {}: {}", path, loaded.error());
+    const Status moved = SetAside(path);
+    Report(moved);
+    if (!moved) unreadInPlace.insert(path);
   }
   data.LoadingFromLocal = false;
+}
+
+std::vector<std::string> LocalDataSystem::SetAsideFiles(SavedDataType type, bool userSpecific) {
+  const std::string start = RecordName(type) + ARCHIVE_EXTENSION + SET_ASIDE_MARK;
+  std::vector<std::string> files;
+  for (const Path& file : ListFiles(Folder(userSpecific)))
+    if (file.filename().string().starts_with(start)) files.push_back(file);
+  return files;
 }
 
 Status LocalDataSystem::Read(SavedData& data, const std::string& path) const {
@@ -126,6 +158,7 @@ void LocalDataSystem::Delete(SavedDataType type, bool userSpecific) {
   Report(RemoveFile(PlainPath(type, userSpecific)));
   Report(RemoveFile(StoredPath(type, userSpecific)));
   Report(RemoveUnfinishedWrite(StoredPath(type, userSpecific)));
+  for (const std::string& file : SetAsideFiles(type, userSpecific)) Report(RemoveFile(file));
 }
 
 bool LocalDataSystem::CheckExistingSavedData(SavedDataType type, bool userSpecific) {

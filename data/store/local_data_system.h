@@ -2,8 +2,10 @@
 // each user's files lie. docs/files.md tells the format.
 #pragma once
 
+#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/store/saved_data.h"
 #include "engine/core/component.h"
@@ -20,10 +22,14 @@ class LocalDataSystem : public Component {
 
   explicit LocalDataSystem(std::string archivePassword) : archivePassword(std::move(archivePassword)) {}
 
-  // A failure is logged and leaves the old file whole.
-  void Save(SavedData& data, bool userSpecific);
+  // Whether it was saved. A failure is logged and leaves the old file whole.
+  bool Save(SavedData& data, bool userSpecific);
   // A file that cannot be read is logged and renamed aside, and the record stays as it was.
   void Load(SavedData& data, bool userSpecific);
+  // What was renamed aside may have been unreadable only for the moment. `Read` tries one such file again.
+  static std::vector<std::string> SetAsideFiles(SavedDataType type, bool userSpecific);
+  Status Read(SavedData& data, const std::string& path) const;
+  // The files that were set aside go too.
   static void Delete(SavedDataType type, bool userSpecific);
   static bool CheckExistingSavedData(SavedDataType type, bool userSpecific);
   static void DeleteUserDirectory();
@@ -36,8 +42,9 @@ class LocalDataSystem : public Component {
  private:
   void OnCreate() override;
 
-  Status Write(SavedData& data, const std::string& path) const;
-  Status Read(SavedData& data, const std::string& path) const;
+  Status Write(SavedData& data, const std::string& path);
 
   std::string archivePassword;
+  // Files that could be neither read nor renamed. No save may replace one.
+  std::set<std::string> unreadInPlace;
 };

@@ -69,12 +69,16 @@ Routine RunPasses(ModulePtr module, auto list, Routine (*send)(ModulePtr), bool*
   }
 }
 
-Routine Reload(ModulePtr module) {
-  const bool wasPending = module->HasPendingUploads();
-  FlagUnuploadedTrainingData(wasPending);
+Routine Load(ModulePtr module) {
   ShowBlocker("GettingDataFromServer");
   module->LoadFromServer();
   co_await Until([&module] { return !module->IsLoading(); });
+}
+
+Routine Reload(ModulePtr module) {
+  const bool wasPending = module->HasPendingUploads();
+  FlagUnuploadedTrainingData(wasPending);
+  co_await Load(module);
   // A slow answer has come meanwhile, or the history showed that a record did arrive.
   if (wasPending && !module->HasPendingUploads()) {
     module->SaveToLocal();
@@ -92,9 +96,12 @@ Routine SavedDataSyncer::SyncModuleData(std::shared_ptr<BrainTrainingModuleData>
                                         bool deactivateWaitBlockerAfter) {
   liveModuleData = moduleData;
   liveModuleUser = SignedInEmail();
+  moduleData->RescueSetAsideFiles();
+  moduleData->HoldUnseenProgresses();
   ShowBlocker("CheckingForInternetConnection");
   bool online = true;
   co_await RunPasses(moduleData, &ModuleData::GetSessionHistory, SendRecords, &online);
+  if (online && moduleData->IsHoldingPendingProgress()) co_await Load(moduleData);
   if (online) co_await RunPasses(moduleData, &ModuleData::GetActivityProgresses, SendProgresses, &online);
   if (online)
     co_await Reload(moduleData);
@@ -109,11 +116,7 @@ Routine SavedDataSyncer::SyncAllUnuploadedUserFiles() {
   if (!IsOnline()) co_return ShowOutcome("NoInternet", "CheckInternet");
 
   auto module = GetLiveModuleData();
-  if (!module) {
-    module = std::make_shared<BrainTrainingModuleData>();
-    module->SetActivityProgresses();
-    module->LoadFromLocal();
-  }
+  if (!module) module = BrainTrainingModuleData::FromLocal();
   co_await SyncModuleData(module, /*deactivateWaitBlockerAfter=*/true);
 
   if (const LoginToken* token = SignedInToken(); token && token->HasUnuploadedUserFiles())

@@ -144,6 +144,39 @@ TEST_F(AccountServices, TheSignOutAfterAnUpdateSparesOnlyWhatIsPending) {
   EXPECT_FALSE(Exists(moduleFile) || Exists("LoginToken.zip"));
 }
 
+TEST_F(AccountServices, TheSignOutAfterAnUpdateSparesAModuleFileThatItCannotRead) {
+  SignIn();
+  for (const std::string& name : {moduleFile, std::string("LoginToken.zip.unreadable-1")})
+    ASSERT_TRUE(WriteFileAtomically(dataFolder.path() / name, "unreadable"));
+  login.ForceLogoutAfterUpdate();
+  EXPECT_TRUE(Exists(moduleFile + ".unreadable-1"));
+  EXPECT_FALSE(Exists("LoginToken.zip") || Exists("LoginToken.zip.unreadable-1"));
+}
+
+TEST_F(AccountServices, AnAvatarChosenWhileAnUploadIsOutFollowsIt) {
+  SignIn();
+  Break({.kind = Kind::Stall, .path = "api/"});
+  for (const int avatar : {1, 2}) {
+    Profile().SetAvatarIndex(avatar);
+    Profile().SaveToServer();
+    ASSERT_TRUE(RunUntil([&] { return server->StalledCalls() == 1; }));
+  }
+  Mend();
+  EXPECT_EQ(Held().profile["tamselCycleCharacterAvatar"], 2);
+  EXPECT_EQ(Profile().GetUploadStatus(), UploadStatus::Uploaded);
+}
+
+TEST_F(AccountServices, AWebPageConfirmsNeitherALaneNorADeletion) {
+  SignIn();
+  Break({.kind = Kind::Garbage});
+  ChooseLane(UserProfile::RIGHT_LANE);
+  EXPECT_FALSE(Profile().IsPreferredLaneSyncedToServer);
+  account.DeleteUserAccount();
+  RunFor(1);
+  EXPECT_EQ(server->Calls(HTTP::API_DELETEACCOUNT).size(), 1u);
+  EXPECT_TRUE(Exists("LoginToken.zip") && Exists(profileFile));
+}
+
 TEST_F(AccountServices, TheEEGArchiveStaysUntilTheServerHasItAndReplacesNoEarlierOne) {
   SignIn();
   const std::string path = LocalDataSystem::GetEEGArchivePath(EMAIL);
@@ -153,7 +186,7 @@ TEST_F(AccountServices, TheEEGArchiveStaysUntilTheServerHasItAndReplacesNoEarlie
     RunFor(1);
     return SignedInToken()->HasUnuploadedEEGZippedFiles();
   };
-  for (const Fault& fault : {Fault{.kind = Kind::Outage}, {.kind = Kind::Refuse, .path = "api/"}}) {
+  for (const Fault& fault : {Fault{.kind = Kind::Outage}, {.kind = Kind::Refuse, .path = "api/"}, {.kind = Kind::Garbage}}) {
     Break(fault);
     EXPECT_TRUE(keptAfterUploading("PK first"));
     Mend();

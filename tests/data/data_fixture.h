@@ -22,12 +22,7 @@ struct SampleRecords {
   static constexpr const char* EMAIL = "mei@example.com";
   static constexpr const char* PASSWORD = "Secret";
 
-  static std::shared_ptr<BrainTrainingModuleData> LoadedModule() {
-    auto module = std::make_shared<BrainTrainingModuleData>();
-    module->SetActivityProgresses();
-    module->LoadFromLocal();
-    return module;
-  }
+  static std::shared_ptr<BrainTrainingModuleData> LoadedModule() { return BrainTrainingModuleData::FromLocal(); }
 
   static SessionRecord::Summary SummaryEndingAt(const DateTime& utc) {
     return {.dateTimeStarted = SystemHelper::DateTimeToString(utc.AddSeconds(-60)),

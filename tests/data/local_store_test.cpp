@@ -95,6 +95,14 @@ TEST_F(LocalStore, NoAddressLeadsOutOfItsOwnFolder) {
   }
 }
 
+TEST_F(LocalStore, AddressesTooLongForAFileNameStillGetAFolderEach) {
+  for (const char* domain : {"@one.org", "@two.org"}) {
+    signIn.token->SetPrimaries(1, std::string(300, 'a') + domain, "t");
+    UserProfile().SaveToLocal();
+  }
+  EXPECT_EQ(Files().size(), 2u);
+}
+
 TEST_F(LocalStore, ASaveThatFailsAtAnyStepLeavesTheOldOrTheNewRecordAndNothingElse) {
   const SettingsValues before{Language::DE, 0.25f, true}, after{Language::TH, 0.3f, false};
   for (int failing = 1;; ++failing) {

@@ -100,6 +100,54 @@ TEST_F(Syncing, AProgressChangedWhileItsUploadIsOutStaysPending) {
   EXPECT_EQ(Held().progresses.at("B2SL")["maxUnlockedLevel"], 2);
 }
 
+TEST_F(Syncing, LevelsThatThisDeviceNeverSawAreNotUploadedOver) {
+  Progress().SetMaxUnlockedLevel(7);
+  Progress().SetHighestScore(6, 90);
+  Progress().SaveToServer();
+  RunFor(1);
+
+  module->Delete();  // as after a sign-out
+  module = LoadedModule();
+  Break({.kind = Kind::Refuse, .path = "api/tamsel-cycle"});
+  Sync(module);
+  Mend();
+  Train(5);
+  Progress().SaveToServer();
+  RunFor(1);
+  EXPECT_TRUE(Flagged());
+
+  Sync(LoadedModule());
+  const Json held = Held().progresses.at("B2SL");
+  EXPECT_EQ(held["maxUnlockedLevel"], 7);
+  EXPECT_EQ(held["highestScore"], Json::parse("[5,0,0,0,0,90,0,0,0,0]"));
+  EXPECT_FALSE(Flagged());
+}
+
+TEST_F(Syncing, AFileThatWasUnreadableOnlyForTheMomentLosesNothing) {
+  namespace fs = std::filesystem;
+  const Path folder = dataFolder.path() / EMAIL, away = dataFolder.path() / "away";
+  Train(9);
+  // A link to itself: the file can be neither seen, read nor renamed.
+  fs::rename(folder, away);
+  fs::create_symlink(folder, folder);
+  module = LoadedModule();
+  fs::remove(folder);
+  fs::rename(away, folder);
+  Train(2);
+
+  // The file that was set aside must outlast a rescue that could not be saved, and then count only once.
+  {
+    const ScopedWriteFault fullDisk([](auto) { return true; });
+    module->RescueSetAsideFiles();
+  }
+  module->SaveToLocal();
+  EXPECT_EQ(LocalDataSystem::SetAsideFiles(module->GetSavedDataType(), true).size(), 1u);
+  Sync(LoadedModule());
+  EXPECT_EQ(server->Calls(HTTP::API_UPLOADTASK_TAMSELCYCLE).size(), 4u);
+  EXPECT_EQ(Held().progresses.at("B2SL")["highestScore"][0], 9);
+  EXPECT_THAT(LocalDataSystem::SetAsideFiles(module->GetSavedDataType(), true), testing::IsEmpty());
+}
+
 TEST_F(Syncing, TheSignOutSyncWorksOnTheLiveModuleOrElseOnTheFile) {
   Sync(module);
   Train(1);
