@@ -2,6 +2,7 @@
 
 #include "city/city_scene.h"
 #include "data/screens/login/login_scene.h"
+#include "data/screens/login/main_scene.h"
 #include "foundation/kit/kit.h"
 #include "games/attention/dimsum/dimsum_scene.h"
 #include "games/attention/garden/garden_scene.h"

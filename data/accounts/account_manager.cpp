@@ -128,7 +128,8 @@ Routine AccountManager::DeleteAccount() {
                  }});
     LoginManager::instance->DeleteLocalSave();
   };
-  HTTP::instance->GET(HTTP::API_DELETEACCOUNT, UserHeaders(), UnlessWebPage(Guarded(onDeleted), EndDeletionAsFailed), EndDeletionAsFailed);
+  HTTP::instance->GET(HTTP::API_DELETEACCOUNT, UserHeaders(), UnlessWebPage(Guarded(onDeleted), EndDeletionAsFailed),
+                      EndDeletionAsFailed);
 }
 
 void AccountManager::UploadEEGZipFiles() {
@@ -150,5 +151,6 @@ Routine AccountManager::UploadEEGArchive(std::string path) {
     SystemHelper::DeleteFile(path);
     EndWaitWith({.header = "Upload Success", .body = "EEG files are successfully uploaded to server!"});
   };
-  HTTP::instance->POST(EEGUploadPath(), std::move(*bytes), UserHeaders(), UnlessWebPage(onStored, EndEEGUploadAsFailed), EndEEGUploadAsFailed);
+  HTTP::instance->POST(EEGUploadPath(), std::move(*bytes), UserHeaders(), UnlessWebPage(onStored, EndEEGUploadAsFailed),
+                       EndEEGUploadAsFailed);
 }

@@ -24,6 +24,7 @@ Status SavePackage(const HttpResponse& response, const Path& savePath) {
     Log::Info("Saved Data to: {}", savePath.string());
   else
     Log::Warning("Failed To Save Data to: {}", savePath.string());
+  Log::Info("{}", written ? "Saved Data" : "Error Saving Data");
   return written;
 }
 

@@ -186,7 +186,8 @@ TEST_F(AccountServices, TheEEGArchiveStaysUntilTheServerHasItAndReplacesNoEarlie
     RunFor(1);
     return SignedInToken()->HasUnuploadedEEGZippedFiles();
   };
-  for (const Fault& fault : {Fault{.kind = Kind::Outage}, {.kind = Kind::Refuse, .path = "api/"}, {.kind = Kind::Garbage}}) {
+  for (const Fault& fault :
+       {Fault{.kind = Kind::Outage}, {.kind = Kind::Refuse, .path = "api/"}, {.kind = Kind::Garbage}}) {
     Break(fault);
     EXPECT_TRUE(keptAfterUploading("PK first"));
     Mend();

@@ -1,7 +1,7 @@
 #include "data/screens/login/create_account_ui.h"
 
+#include "data/accounts/create_account_manager.h"
 #include "data/accounts/login_manager.h"
-#include "data/accounts/registration.h"
 #include "data/records/user_profile.h"
 #include "data/store/notices.h"
 #include "engine/widgets/dropdown.h"

@@ -1,11 +1,10 @@
 #include "data/screens/login/login_scene.h"
 
+#include "data/accounts/create_account_manager.h"
 #include "data/accounts/login_manager.h"
-#include "data/accounts/registration.h"
-#include "data/screens/account_screens.h"
+#include "data/accounts/reset_password_manager.h"
 #include "data/screens/form_kit.h"
 #include "data/screens/login/create_account_ui.h"
-#include "data/screens/login/group_type_selection_ui.h"
 #include "data/screens/login/login_ui.h"
 #include "data/screens/login/reset_password_ui.h"
 #include "foundation/audio/bgm_player.h"
@@ -21,9 +20,8 @@
 namespace {
 
 using Choices = DropdownOptions::Source;
-
-constexpr const char* BACKDROP = "shell/title_backdrop";
-constexpr float EDGE = 40;
+using title_screen::BACKDROP;
+using title_screen::EDGE;
 
 TweenDirector& AddTitle(Node& stage) {
   const Vec2 place{EDGE, -EDGE};
@@ -115,7 +113,7 @@ void AddSignIn(Node& screen, Node& blocker, const LoginSceneSetup& setup) {
   auto& ui = screen.Add<LoginUI>(LoginUI::Widgets{form, email, password, demo.node(), blocker},
                                  setup.e_OnFinishLoadingModuleData);
   email.OnSubmit(ui, &LoginUI::OnEmailInputFinish);
-  password.OnSubmit(ui, &LoginUI::Login);
+  password.OnSubmit(ui, &LoginUI::OnPasswordInputFinish);
   signIn.OnClick(ui, &LoginUI::Login);
   demo.OnClick(LoginUI::TryDemo);
   signUp.OnClick(AddSignUp(screen, setup.webSite), &CreateAccountUI::ShowCreateAccountPanel);
@@ -147,21 +145,4 @@ void BuildLoginScene(Node& root, const LoginSceneSetup& setup) {
   screen.SetActive(false);
   AddSignIn(screen, kit::Veil(stage, "Blocker", CLEAR), setup);
   AddVersionCheck(stage, title, screen, setup.storePage);
-}
-
-void BuildMainScene(Node& root, std::function<bool()> isSettingUp) {
-  Node& stage = kit::Stage(root, BACKDROP);
-  Node& greeting = kit::Card(stage, {.width = 510, .rect = Rect::At(anchor::RIGHT, {-EDGE, 0}), .padding = 40});
-  greeting.Add<kit::PopIn>();
-  ShowUserAvatarOn(kit::Picture(greeting, {}, Rect::Sized(220, 220)).node());
-  kit::Title(greeting, "WelcomeBack");
-  ShowUserNameOn(kit::Plain(greeting, {}, {.size = theme::HEADING_SIZE, .color = theme::PRIMARY, .bold = true}).node());
-
-  Node& screen = stage.AddChild("GroupType", Rect::Fill());
-  Node& choice = kit::Card(screen, {.width = 620});
-  auto& ui = screen.Add<GroupTypeSelectionUI>(choice, std::move(isSettingUp));
-  kit::Title(choice, "ChooseRide");
-  for (const auto& [key, index] : {std::pair{"RideWithSensor", GroupTypeSelectionUI::WITH_SENSOR},
-                                   {"RideByTouch", GroupTypeSelectionUI::WITHOUT_SENSOR}})
-    kit::ListButton(choice, key).OnClick(ui, [&ui, index] { ui.SelectGroupType(index); });
 }

@@ -1,12 +1,18 @@
-// The two scenes that lead to the hub: the title screen with its forms, and the greeting after the sign-in.
+// The title screen, with the version check and the forms to sign in, sign up and ask for a new password.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "engine/core/event.h"
 
 class Node;
+
+namespace title_screen {
+
+inline constexpr const char* BACKDROP = "shell/title_backdrop";
+inline constexpr float EDGE = 40;
+
+}  // namespace title_screen
 
 struct LoginSceneSetup {
   std::string storePage, webSite;
@@ -14,5 +20,3 @@ struct LoginSceneSetup {
 };
 
 void BuildLoginScene(Node& root, const LoginSceneSetup& setup);
-// `isSettingUp` tells whether the user's training data is still being loaded.
-void BuildMainScene(Node& root, std::function<bool()> isSettingUp);

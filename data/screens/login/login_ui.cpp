@@ -16,9 +16,17 @@ void GoToShellScene() { LoginManager::instance->GoToShellScene(); }
 
 void ShowFormError(const char* key) { notices::Show({.header = "LoginError", .body = Localized(key) + "!"}); }
 
-void CheckScheduleValidity() {
-  if (!LoginManager::instance->LoggedOffline) return GoToShellScene();
+void ShowFillAllBlanksPopup() { ShowFormError("FillAllBlanks"); }
+void ShowInvalidEmailPopup() { ShowFormError("InvalidEmailAddress"); }
+void ShowNoInternetPopup() { notices::EndWaitOffline(); }
+
+void ShowOfflineLoginPopup() {
   notices::EndWaitWith({.header = "OfflineLoginHeader", .body = "OfflineLoginMessage", .okAction = GoToShellScene});
+}
+
+void CheckScheduleValidity() {
+  if (LoginManager::instance->LoggedOffline) return ShowOfflineLoginPopup();
+  GoToShellScene();
 }
 
 }  // namespace
@@ -33,11 +41,12 @@ void LoginUI::OnCreate() {
   DisableBlocker();
   notices::HideAll();
   LoginManager& login = *LoginManager::instance;
-  login.e_OnBlankInput.Add(*this, [] { ShowFormError("FillAllBlanks"); });
-  login.e_OnInvalidEmailInput.Add(*this, [] { ShowFormError("InvalidEmailAddress"); });
-  login.e_OnTryLoginNoInternet.Add(*this, &LoginUI::ShowNoInternetPopup);
-  login.e_OnLoginAuthInitiated.Add(*this, [this] { ShowRemark("ConnectingToServer"); });
-  login.e_OnLoginSuccessful.Add(*this, [this] { ShowRemark("SigningIn"); });
+  login.e_OnBlankInput.Add(*this, ShowFillAllBlanksPopup);
+  login.e_OnInvalidEmailInput.Add(*this, ShowInvalidEmailPopup);
+  login.e_OnTryLoginNoInternet.Add(*this, ShowNoInternetPopup);
+  login.e_OnTryLoginNoInternet.Add(*this, &LoginUI::CancelConnectingToServerRemark);
+  login.e_OnLoginAuthInitiated.Add(*this, &LoginUI::ShowConnectingToServerRemark);
+  login.e_OnLoginSuccessful.Add(*this, &LoginUI::ShowSigningInRemark);
   login.e_OnLoginFailed.Add(*this, &LoginUI::ShowLoginFailedPopup);
   login.e_OnLogoutSuccessful.Add(*this, &LoginUI::ResetLoginForm);
   login.e_OnCheckTokenDone.Add(*this, &LoginUI::DisableBlocker);
@@ -76,9 +85,9 @@ void LoginUI::ShowRemark(const char* key) const {
   notices::ShowLoading(key);
 }
 
-void LoginUI::ShowNoInternetPopup() const {
+void LoginUI::CancelConnectingToServerRemark() const {
   widgets.loginForm.SetActive(true);
-  notices::EndWaitOffline();
+  notices::HideLoading();
 }
 
 void LoginUI::ShowLoginFailedPopup(const std::string& failure) const {
@@ -92,8 +101,7 @@ void LoginUI::ShowLoginFailedPopup(const std::string& failure) const {
 }
 
 void LoginUI::ResetLoginForm() const {
-  widgets.loginForm.SetActive(true);
-  notices::HideLoading();
+  CancelConnectingToServerRemark();
   if (widgets.noSchedulePopup) widgets.noSchedulePopup->SetActive(false);
   widgets.emailInput.SetText("");
   widgets.passwordInput.SetText("");

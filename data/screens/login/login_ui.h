@@ -28,6 +28,8 @@ class LoginUI final : public Component {
   void TryAutoLogin() const;
   void Login() const;
   void OnEmailInputFinish() { StartRoutine(FocusPassword()); }
+  // Enter signs in, so that the form works from the keyboard.
+  void OnPasswordInputFinish() const { Login(); }
   static void TryDemo();
 
   static void ShowLoggingInPopup();
@@ -39,7 +41,9 @@ class LoginUI final : public Component {
 
   Routine FocusPassword();
   void ShowRemark(const char* key) const;
-  void ShowNoInternetPopup() const;
+  void ShowConnectingToServerRemark() const { ShowRemark("ConnectingToServer"); }
+  void ShowSigningInRemark() const { ShowRemark("SigningIn"); }
+  void CancelConnectingToServerRemark() const;
   void ShowLoginFailedPopup(const std::string& failure) const;
   void ResetLoginForm() const;
   void DisableBlocker() const;

@@ -1,7 +1,7 @@
 #include "data/screens/login/reset_password_ui.h"
 
 #include "data/accounts/login_manager.h"
-#include "data/accounts/registration.h"
+#include "data/accounts/reset_password_manager.h"
 #include "data/store/notices.h"
 #include "engine/widgets/input_field.h"
 #include "foundation/transitions/tweened_object.h"

@@ -50,8 +50,13 @@ void ShowProfileUpdateFailedPopup() {
 
 }  // namespace
 
+void AccountDisplayPopUpUI::AutoFillinSimpleStuff() {
+  if (!group) group = &panel.node().GetOrAdd<OpacityGroup>();
+  group->interactable = true;
+}
+
 void AccountDisplayPopUpUI::ShowPopUp(bool show) const {
-  panel.node().GetOrAdd<OpacityGroup>().interactable = show;
+  group->interactable = show;
   if (show || panel.lastSetActiveCommandCalled) panel.SetActive(show);
 }
 
@@ -107,9 +112,7 @@ std::string AccountDisplayUI::ShowValue(Property prop) const {
     case Property::Education:
       if (profile.GetEducation().empty()) return NOT_AVAILABLE;
       return TurnTo(Wheel(prop), Wheel(prop).GetCurrentEducationLevelCode(profile.GetEducation()));
-    case Property::Password:
-      for (InputField* field : RowOf(prop).popup->input) field->SetText("");
-      break;
+    case Property::Password: EditPassword(); break;
   }
   return {};
 }
@@ -124,19 +127,32 @@ void AccountDisplayUI::OnOpenPopUp(const AccountDisplayGroups& row) {
 void AccountDisplayUI::OnConfirmPopupChanges(const AccountDisplayGroups& row) {
   notices::HideLoading();
   const Property prop = row.Type;
-  Complaint complaint;
-  if (prop == Property::Name) complaint = CheckNewName(Field(prop).Text());
-  if (prop == Property::Password)
-    complaint = CheckNewPassword(Field(prop).Text(), Field(prop, 1).Text(), "EnterNewPassword");
-  if (complaint) return notices::Show({.body = *complaint});
+  if (prop == Property::Password) return ConfirmChangePassword();
+  if (const Complaint complaint = prop == Property::Name ? CheckNewName(Field(prop).Text()) : std::nullopt)
+    return notices::Show({.body = *complaint});
   UpdateProperty(prop);
 }
 
+void AccountDisplayUI::EditPassword() const {
+  for (InputField* field : RowOf(Property::Password).popup->input) field->SetText("");
+}
+
+void AccountDisplayUI::ConfirmChangePassword() {
+  constexpr Property PASSWORD = Property::Password;
+  if (const auto complaint = CheckNewPassword(Field(PASSWORD).Text(), Field(PASSWORD, 1).Text(), "EnterNewPassword"))
+    return notices::Show({.body = *complaint});
+  UpdateProperty(PASSWORD);
+}
+
 void AccountDisplayUI::UpdateProperty(Property prop) {
-  const UserProfile* held = AccountManager::instance->GetUserProfile();
-  if (!held) return;
   propertyBeingUpdated = prop;
-  UserProfile changed = Edited(prop);
+  SaveChanges();
+}
+
+void AccountDisplayUI::SaveChanges() {
+  const UserProfile* held = AccountManager::instance->GetUserProfile();
+  if (!held || !propertyBeingUpdated) return;
+  UserProfile changed = Edited(*propertyBeingUpdated);
   // These two have controls of their own, and may have changed since the rows were filled.
   changed.SetAvatarIndex(held->GetAvatarIndex());
   changed.SetPreferredLaneIndex(held->GetPreferredLaneIndex());

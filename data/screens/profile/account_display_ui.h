@@ -13,12 +13,15 @@ class AccountSettingScrollerBehaviour;
 class Button;
 class InputField;
 class Label;
+class OpacityGroup;
 class TweenedObject;
 
 // One edit popup. It holds either wheels or inputs.
 struct AccountDisplayPopUpUI {
   static constexpr Seconds TRANSITION = 0.4f;
 
+  // Takes the group from the panel's node, unless it has one. Comes before ShowPopUp.
+  void AutoFillinSimpleStuff();
   // It takes touches only while it is shown, and not while it fades away.
   void ShowPopUp(bool show) const;
 
@@ -26,6 +29,7 @@ struct AccountDisplayPopUpUI {
   std::vector<AccountSettingScrollerBehaviour*> scroller;
   std::vector<InputField*> input;
   Button &ConfirmButton, &CancelButton;
+  OpacityGroup* group = nullptr;
 };
 
 class AccountDisplayUI final : public Component {
@@ -55,6 +59,11 @@ class AccountDisplayUI final : public Component {
   void OnOpenPopUp(const AccountDisplayGroups& row);
   static void OnClosePopup(const AccountDisplayGroups& row) { row.popup->ShowPopUp(false); }
   void OnConfirmPopupChanges(const AccountDisplayGroups& row);
+  void EditPassword() const;
+  void ConfirmChangePassword();
+  void UpdateProperty(ProfileProperty prop);
+  // Hands the account service a copy of the profile in which only the property being updated has changed.
+  void SaveChanges();
   // Closes the popup whose change was being saved.
   void UpdateInteractableDisplay();
   void RevertChanges() { UpdateInteractableDisplay(); }
@@ -70,7 +79,6 @@ class AccountDisplayUI final : public Component {
   Routine Refresh();
   // Also puts the row's wheels or input on that value.
   std::string ShowValue(ProfileProperty prop) const;
-  void UpdateProperty(ProfileProperty prop);
   // The profile shown, with that one property as its popup has it.
   UserProfile Edited(ProfileProperty prop) const;
 

@@ -87,5 +87,7 @@ AccountDisplayPopUpUI AddEditPopup(Node& page, Property prop, const std::string&
   auto wheels = AddWheels(row, prop);
   auto inputs = AddInputs(row, prop);
   const auto [save, cancel] = forms::Buttons(card, "SaveProperty");
-  return {panel, std::move(wheels), std::move(inputs), save, cancel};
+  AccountDisplayPopUpUI popup{panel, std::move(wheels), std::move(inputs), save, cancel};
+  popup.AutoFillinSimpleStuff();
+  return popup;
 }
