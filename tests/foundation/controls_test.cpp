@@ -52,7 +52,7 @@ TEST_F(OnScreen, ALabelFollowsTheLanguageInTextFontAndSize) {
     float size;
   };
   for (const Case& c :
-       {Case{JP, "YES 続ける 1", "ja", 28}, {DE, "YES FORTFAHREN 1", "de", 26}, {EN, "YES CONTINUE 1", "en", 30}}) {
+       {Case{JP, "YES 進む 1", "ja", 28}, {DE, "YES FORTFAHREN 1", "de", 26}, {EN, "YES CONTINUE 1", "en", 30}}) {
     Choose(c.language);
     EXPECT_EQ(std::tie(label.text, label.font->locale, label.size), std::tie(c.text, c.locale, c.size));
   }
