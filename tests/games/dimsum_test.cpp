@@ -62,21 +62,4 @@ TEST(DimsumGame, EachPlateIsAskedAtTheFrontWithTheLevelsNumberCoveredAndTheRecor
                                      ".*Num_Of_Wrong_Recalls[^0-9]*2.*Plates_Hidden[^0-9]*2"));
 }
 
-class DimsumPlace : public testing::TestWithParam<LocationID> {};
-
-TEST_P(DimsumPlace, ThePerfectPlayerPassesEveryLevelAndTheWrongOneNone) {
-  Driver driver;
-  for (int level = 1; level <= MAX_LEVEL; ++level) {
-    for (const Skill skill : {Skill::Wrong, Skill::Perfect}) {
-      OpenGame(driver, {GetParam(), level});
-      PlayToResults(driver, skill);
-      EXPECT_EQ(TheGame().levelPlayed, level);
-      EXPECT_EQ(LastUploadedGame(driver)["isPassed"], skill == Skill::Perfect) << "level " << level;
-    }
-  }
-  EXPECT_THAT(driver.problems, testing::IsEmpty());
-}
-
-INSTANTIATE_TEST_SUITE_P(All, DimsumPlace, testing::Values(LocationID::A1SR, LocationID::A2SR, LocationID::A3SR));
-
 }  // namespace

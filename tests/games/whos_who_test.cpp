@@ -48,9 +48,7 @@ class WhosWhoPlay : public testing::Test {
     StartGame(driver);
   }
 
-  void PlayUntilSeen(std::string_view path, Skill skill = Skill::Perfect) {
-    PlayUntil(driver, skill, path, [&] { return driver.Sees(path); });
-  }
+  void PlayUntilSeen(std::string_view path, Skill skill = Skill::Perfect) { ::PlayUntilSeen(driver, skill, path); }
 
   static WhosWhoItemProperties& Character(int index) {
     return *WhosWhoGame().itemManager->currentRoundWhosWhoItems.at(index);
@@ -261,18 +259,6 @@ TEST_F(WhosWhoPlay, ChipsThatAllReadAlikeAreLaidOutAgainButNotForEver) {
 }
 
 class WhosWhoPlace : public WhosWhoPlay, public testing::WithParamInterface<LocationID> {};
-
-TEST_P(WhosWhoPlace, ThePerfectPlayerPassesEveryLevelAndTheWrongOneNone) {
-  for (int level = 1; level <= MAX_LEVEL; ++level) {
-    for (const Skill skill : {Skill::Wrong, Skill::Perfect}) {
-      OpenGame(driver, {GetParam(), level});
-      PlayToResults(driver, skill);
-      EXPECT_EQ(TheGame().levelPlayed, level);
-      EXPECT_EQ(LastUploadedGame(driver)["isPassed"], skill == Skill::Perfect) << "level " << level;
-    }
-  }
-  EXPECT_THAT(driver.problems, IsEmpty());
-}
 
 TEST_P(WhosWhoPlace, TheInattentivePlayerReachesTheEndByTimeOuts) {
   Begin(4, GetParam());

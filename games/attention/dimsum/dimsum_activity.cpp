@@ -2,9 +2,9 @@
 
 #include "engine/ui/canvas.h"
 #include "foundation/audio/audio_manager.h"
-#include "foundation/palette/color_manager.h"
 #include "foundation/text/text_manager.h"
 #include "training/activity/brain_score.h"
+#include "training/activity/game_cues.h"
 
 using namespace DimsumEatery;
 
@@ -71,8 +71,7 @@ void BrainTrainingActivity_DimsumEatery::Introduce() {
   const auto tellHowToPass = [this, serve] {
     inActivityMenu.ShowBannerMessage("Instructions_A_PassingCriteria", "", "", serve, BANNER_DURATION);
   };
-  PlaySound("BannerSound");
-  inActivityMenu.ShowBannerMessage("Instructions_A", "", "", tellHowToPass, BANNER_DURATION);
+  Announce(*this, "Instructions_A", BANNER_DURATION, tellHowToPass);
 }
 
 void BrainTrainingActivity_DimsumEatery::ShowAfterInstructions() const {
@@ -194,9 +193,9 @@ void BrainTrainingActivity_DimsumEatery::SelectDimsum(const std::string& dimsumI
     if (tally.combo >= 2) remark = fmt::format("{} {}\n{}", Localized("Game_Combo"), tally.combo, remark);
   }
   PlaySound(correct ? "Correct" : "Wrong");
-  ShowFloatingRemark(
-      remark, OnBoard(dimsumPlatesOnScreen.front()->node()) + REMARK_OFFSET * Canvas::UNITS_PER_WORLD_UNIT,
-      ColorManager::GetColor(correct ? ColorManager::ColorEnum::Positive : ColorManager::ColorEnum::Negative));
+  ShowFloatingRemark(remark,
+                     OnBoard(dimsumPlatesOnScreen.front()->node()) + REMARK_OFFSET * Canvas::UNITS_PER_WORLD_UNIT,
+                     VerdictColor(correct));
   ChangeLevelState(LEVELSTATE::NEXT_DIMSUM_SETUP);
 }
 

@@ -1,9 +1,7 @@
 #include "games/attention/dimsum/dimsum_rules.h"
 
-#include <cmath>
-#include <numeric>
-
 #include "foundation/util/system_helper.h"
+#include "training/activity/response_time.h"
 
 namespace DimsumEatery {
 namespace {
@@ -77,10 +75,6 @@ void Tally::CloseCombo() {
   combo = 0;
 }
 
-double Tally::SpeedOfProcessing() const {
-  if (timesBetweenCorrectTaps.empty()) return -1;
-  const double sum = std::accumulate(timesBetweenCorrectTaps.begin(), timesBetweenCorrectTaps.end(), 0.0);
-  return std::round(sum / static_cast<double>(timesBetweenCorrectTaps.size()) * 100) / 100;
-}
+double Tally::SpeedOfProcessing() const { return MeanResponseTime(timesBetweenCorrectTaps).value_or(-1); }
 
 }  // namespace DimsumEatery

@@ -3,6 +3,7 @@
 #include "foundation/audio/audio_manager.h"
 #include "foundation/text/text_manager.h"
 #include "games/attention/garden/garden_motion.h"
+#include "training/activity/game_cues.h"
 
 namespace FlowerGarden {
 namespace {
@@ -63,14 +64,13 @@ void Garden::ActivityUpdate() {
 }
 
 Routine Garden::Banner(std::string text, Seconds showDuration) {
-  PlaySound("BannerSound");
   bannerShowing = true;
-  inActivityMenu.ShowBannerMessage(text, {}, {}, Guarded([this] { bannerShowing = false; }), showDuration);
+  Announce(*this, text, showDuration, Guarded([this] { bannerShowing = false; }));
   co_await Until([this] { return !bannerShowing && IsPlayState(); });
 }
 
-Routine Garden::Instruct(std::string key) {
-  widgets.instructionsUI.text = PromptText(look.Key(key));
+Routine Garden::Instruct(std::string text) {
+  widgets.instructionsUI.text = std::move(text);
   Appear(widgets.instructionsBG);
   co_await WaitInPlay();
   PlaySound("ButtonClick4");
@@ -87,7 +87,7 @@ Routine Garden::SetUpRound() {
   if (currentRound == 1) {
     co_await Banner("PassingCriteria_Rounds", BANNER_TIME);
   } else {
-    co_await Banner(fmt::format("{} {}", Localized("Game_Round"), currentRound), ROUND_BANNER_TIME);
+    co_await Banner(RoundTitle(*this), ROUND_BANNER_TIME);
   }
   ChangeLevelState(Round().waterNeeded > 0 ? LEVELSTATE::REVEAL_WATER_REQUIREMENT : LEVELSTATE::PLANTING);
 }
@@ -95,7 +95,7 @@ Routine Garden::SetUpRound() {
 Routine Garden::RevealWaterRequirement() {
   co_await Banner(PromptText(look.Key("FocusBanner")), BANNER_TIME);
   widgets.focusBehavior.ShowFocusPoint();
-  co_await Instruct("FocusInstruction");
+  co_await Instruct(PromptText(look.Key("FocusInstruction")));
   co_await widgets.focusBehavior.RevealItems(Round().secondsNeededToFocus_revealWater);
   ChangeLevelState(LEVELSTATE::SHOW_WATER_REQUIREMENT);
 }
@@ -104,7 +104,7 @@ Routine Garden::ShowWaterRequirement() {
   Node& proceed = widgets.proceedToplantButton.node();
   PlaySound("RevealItemSound");
   widgets.board.ShowWaterMarks(true);
-  co_await Instruct("ObserveInstruction");
+  co_await Instruct(PromptText(look.Key("ObserveInstruction")));
   Appear(proceed);
   co_await Until([&proceed] { return !proceed.IsActiveSelf(); });
 
@@ -124,7 +124,7 @@ Routine Garden::Planting() {
   board.HideWaterMarks();
   board.FadeInSoils();
   co_await Banner(look.Key("PlantBanner"), BANNER_TIME);
-  co_await Instruct("MatchInstruction");
+  co_await Instruct(Localized(look.Key("MatchInstruction")));
   Appear(board.widgets.seedTool);
   co_await Until([&board] { return board.SeedsLeft() == 0; });
 
@@ -138,7 +138,7 @@ Routine Garden::Planting() {
 Routine Garden::FillWateringCan() {
   co_await widgets.focusBehavior.ShowEmptyCan();
   co_await Banner(look.Key("FillBanner"), BANNER_TIME);
-  co_await Instruct("FillBanner");
+  co_await Instruct(Localized(look.Key("FillBanner")));
   co_await widgets.focusBehavior.FillCan(Round().secondsNeededToFocus_fillWaterTool, Round().waterNeeded);
   ChangeLevelState(LEVELSTATE::WATERING);
 }
@@ -146,7 +146,7 @@ Routine Garden::FillWateringCan() {
 Routine Garden::Watering() {
   GardenBoard& board = widgets.board;
   Appear(board.widgets.waterTool);
-  co_await Instruct("SelectInstruction");
+  co_await Instruct(PromptText(look.Key("SelectInstruction")));
   holdsWaterTool = true;
   co_await Until([&board] { return board.WateringsLeft() == 0 && !board.IsPouring(); });
 
@@ -177,7 +177,7 @@ Routine Garden::ShowRoundEndBanner() {
   PlaySound(faultless ? "RoundPass" : "RoundFail");
   score.StoreRoundBehaviourScore();
   widgets.board.Clear();
-  co_await Banner(faultless ? "Game_RoundCompleted" : "Game_RoundEnd", ROUND_BANNER_TIME);
+  co_await Banner(std::string(RoundEndKey(faultless)), ROUND_BANNER_TIME);
 
   if (currentRound >= maxRound) {
     ChangeState(State::End);
@@ -231,7 +231,7 @@ void Garden::WaterPlot(Soil& plot) {
 
 void Garden::Judge(Soil& plot, bool right) {
   plot.ShowVerdict(right);
-  ShowFloatingRemark(right ? "+" : "-", OnBoard(plot.node()), right ? theme::POSITIVE : theme::NEGATIVE);
+  ShowSign(*this, right, plot.node());
   AddGameScore(right ? score.IncrementPoints() : -score.DecrementPoints());
   if (right) return;
   PlaySound("Wrong");
@@ -240,7 +240,7 @@ void Garden::Judge(Soil& plot, bool right) {
 
 void Garden::RewardFocus(const Node& lookedAt) {
   AddGameScore(score.IncrementPoints());
-  ShowFloatingRemark("+", OnBoard(lookedAt) + FOCUS_REMARK_OFFSET, theme::POSITIVE);
+  ShowSign(*this, true, lookedAt, FOCUS_REMARK_OFFSET);
   if (levelState == LEVELSTATE::REVEAL_WATER_REQUIREMENT) {
     widgets.board.ShowWaterMarks(false);
   } else {

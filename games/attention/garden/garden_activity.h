@@ -72,7 +72,7 @@ class BrainTrainingActivity_FlowerGarden final : public BrainTrainingActivity {
 
   // These two last until the banner has gone, and until the bubble has come.
   Routine Banner(std::string text, Seconds showDuration);
-  Routine Instruct(std::string key);
+  Routine Instruct(std::string text);
 
   void Sow(Soil& plot, Flower& flower);
   void WaterPlot(Soil& plot);

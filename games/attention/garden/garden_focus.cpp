@@ -6,6 +6,7 @@
 #include "foundation/audio/audio_manager.h"
 #include "games/attention/garden/garden_levels.h"
 #include "games/attention/garden/garden_motion.h"
+#include "training/activity/game_cues.h"
 
 namespace FlowerGarden {
 namespace {
@@ -23,7 +24,7 @@ constexpr float TOOL_FLOOR = 0.11f;
 void FlowerGardenFocusBehavior::ResetFocusValues() {
   StopAllRoutines();
   isFocusNeeded = revealedAllItems = isAllWaterFilled = false;
-  DisableAttentionBars();
+  DisableAttentionBars(reader);
   for (Node* part :
        {&widgets.blackOverlay, &widgets.focusImage, widgets.countdownText.node().parent(), &widgets.focusFailText,
         &widgets.focusWaterTool, &widgets.focusWaterInstructText, &widgets.fillFocusImage, &widgets.stream,
@@ -31,11 +32,6 @@ void FlowerGardenFocusBehavior::ResetFocusValues() {
     HideAtOnce(*part);
   widgets.focusRing.fillAmount = 0;
   ShowFill(0);
-}
-
-void FlowerGardenFocusBehavior::DisableAttentionBars() const {
-  reader.ClearBars();
-  reader.Stop();
 }
 
 Routine FlowerGardenFocusBehavior::GatherFocus(int secondsNeededToFocus, std::function<void(float)> show, bool* held) {
@@ -49,16 +45,13 @@ Routine FlowerGardenFocusBehavior::GatherFocus(int secondsNeededToFocus, std::fu
   for (Seconds focusPoints = 0, elapsed = 0; !*held && elapsed < FOCUS_TIME_LIMIT;) {
     widgets.countdownText.text = fmt::format("{}s", FOCUS_TIME_LIMIT - static_cast<int>(elapsed));
     co_await NextFrame();
-    const Seconds played = node().scene().Delta(TimeBase::Play);
-    elapsed += played;
-    if (reader.IsFocused()) focusPoints += played;
-    reader.TryAnimateRipple(focusPoints, needed);
+    elapsed += node().scene().Delta(TimeBase::Play);
+    *held = AddFocusedFrame(reader, focusPoints, needed);
     show(std::min(focusPoints / needed, 1.f));
-    *held = focusPoints >= needed;
   }
 
   isFocusNeeded = false;
-  DisableAttentionBars();
+  DisableAttentionBars(reader);
   countdown.SetActive(false);
 }
 

@@ -58,7 +58,6 @@ class FlowerGardenFocusBehavior final : public Component {
   Routine ShowFailure();
   Routine ShowFullCan(int waterings);
   void ShowFill(float share) const;
-  void DisableAttentionBars() const;
 
   const Theme& look;
   VudoziderAttentionReader& reader;

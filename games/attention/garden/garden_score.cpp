@@ -5,6 +5,7 @@
 #include <span>
 
 #include "training/activity/brain_score.h"
+#include "training/activity/response_time.h"
 
 namespace FlowerGarden {
 namespace {
@@ -88,8 +89,7 @@ BehaviourScores LevelScore::Behaviour() const {
 int LevelScore::Highest(int FlowerGardenLevelRow::* column) const { return std::ranges::max(rows, {}, column).*column; }
 
 void LevelScore::AddBehaviourInfo(Json& info) const {
-  if (!responseSpeedPerRound.empty())
-    info["Speed_Of_Processing"] = std::round(Mean(responseSpeedPerRound) * 100.) / 100;
+  if (const auto speed = MeanResponseTime(responseSpeedPerRound)) info["Speed_Of_Processing"] = *speed;
   info["Seeds_Planted_Correctly"] = correctSeeds;
   info["Soil_Plots_Watered_Correctly"] = totalCorrectWater;
   info["Perfect_Rounds"] = perfectRounds;

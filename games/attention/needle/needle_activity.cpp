@@ -1,9 +1,9 @@
 #include "games/attention/needle/needle_activity.h"
 
 #include "foundation/audio/audio_manager.h"
-#include "foundation/palette/color_manager.h"
 #include "foundation/text/text_manager.h"
 #include "training/activity/brain_score.h"
+#include "training/activity/game_cues.h"
 
 using namespace NeedleThreading;
 
@@ -65,9 +65,7 @@ void BrainTrainingActivity_TailorShop::ResetValues() {
 void BrainTrainingActivity_TailorShop::OnCountdownState() {
   countdownUI.StartCountdown([this] {
     BeginPlay();
-    PlaySound("BannerSound");
-    inActivityMenu.ShowBannerMessage(
-        StartBannerOf(ui.thread), "", "", [this] { ShowAfterInstructions(); }, START_BANNER);
+    Announce(*this, StartBannerOf(ui.thread), START_BANNER, [this] { ShowAfterInstructions(); });
   });
 }
 
@@ -87,10 +85,7 @@ void BrainTrainingActivity_TailorShop::ActivityUpdate() {
 }
 
 void BrainTrainingActivity_TailorShop::AnnounceRound() {
-  PlaySound("BannerSound");
-  inActivityMenu.ShowBannerMessage(
-      fmt::format("{} {}", Localized("Game_Round"), currentRound), "", "", [this] { StartRoutine(EnableValues()); },
-      ROUND_BANNER);
+  Announce(*this, RoundTitle(*this), ROUND_BANNER, [this] { StartRoutine(EnableValues()); });
 }
 
 Routine BrainTrainingActivity_TailorShop::EnableValues() {
@@ -143,16 +138,13 @@ Routine BrainTrainingActivity_TailorShop::AnimateThreading(bool hit) {
 
 void BrainTrainingActivity_TailorShop::ShowOutcome(bool hit) {
   Log::Info("{}", hit ? "CORRECT" : "WRONG");
-  PlaySound(hit ? "Correct" : "Wrong");
   ui.threadingButton.Show(hit ? ThreadingButton::HIT : ThreadingButton::MISS);
   if (hit) {
     AddGameScore(Round().increment);
     ++correctRounds;
   }
-  ShowFloatingRemark(
-      hit ? "+" : "X", OnBoard(ui.remarkArea),
-      ColorManager::GetColor(hit ? ColorManager::ColorEnum::Positive : ColorManager::ColorEnum::Negative));
-  inActivityMenu.ShowBannerMessage(hit ? "Game_RoundCompleted" : "Game_RoundEnd", "", "", {}, OUTCOME_BANNER);
+  ShowFloatingRemark(hit ? "+" : "X", OnBoard(ui.remarkArea), VerdictColor(hit));
+  Announce(*this, RoundEndKey(hit), OUTCOME_BANNER, {}, hit ? "Correct" : "Wrong");
 }
 
 void BrainTrainingActivity_TailorShop::OnEndState() {

@@ -5,6 +5,7 @@
 #include "foundation/audio/audio_manager.h"
 #include "foundation/text/text_manager.h"
 #include "platform/strings.h"
+#include "training/activity/game_cues.h"
 #include "training/session/duration_text.h"
 
 namespace {
@@ -53,8 +54,7 @@ void BrainTrainingActivity_CGames::OnCountdownState() {
   countdownUI.StartCountdown([this, begin] {
     ChangeState(State::Play);
     StartBrainScoreSampling();
-    PlaySound("BannerSound");
-    inActivityMenu.ShowBannerMessage(theme.insFocusBanner, "", "", begin, BANNER_DURATION);
+    Announce(*this, theme.insFocusBanner, BANNER_DURATION, begin);
   });
 }
 

@@ -1,8 +1,8 @@
 #include "games/attention/whos_who/whos_who_activity.h"
 
 #include "foundation/audio/audio_manager.h"
-#include "foundation/palette/color_manager.h"
 #include "foundation/text/text_manager.h"
+#include "training/activity/game_cues.h"
 
 using namespace WhosWho;
 
@@ -22,10 +22,6 @@ std::string RemarkKeyOf(Game::Variant variant) {
     case Game::Variant::Grocery: return "Results_FGame1";
   }
   return "";
-}
-
-Color ColorOf(bool gained) {
-  return ColorManager::GetColor(gained ? ColorManager::ColorEnum::Positive : ColorManager::ColorEnum::Negative);
 }
 
 }  // namespace
@@ -83,23 +79,18 @@ void Game::ActivityUpdate() {
   if (focusBehavior->isFocusNeeded) GatherFocus();
 }
 
-void Game::Announce(std::string_view message, Seconds duration, Action next, std::string_view sound) {
-  PlaySound(sound);
-  inActivityMenu.ShowBannerMessage(message, "", "", std::move(next), duration);
-}
-
 void Game::StartItemReveal() {
   isInit = true;
   gameplayAttentionThreshold = ThisRound().attentionThreshold;
   if (isIntroBannerDone) return CallRoundBanner();
   const auto tellHowToPass = [this] {
-    Announce("PassingCriteria_Rounds", INTRO_BANNER, [this] { CallRoundBanner(); });
+    Announce(*this, "PassingCriteria_Rounds", INTRO_BANNER, [this] { CallRoundBanner(); });
   };
-  Announce("FocusToReveal_F", INTRO_BANNER, tellHowToPass);
+  Announce(*this, "FocusToReveal_F", INTRO_BANNER, tellHowToPass);
 }
 
 void Game::CallRoundBanner() {
-  Announce(fmt::format("{} {}", Localized("Game_Round"), currentRound), ROUND_BANNER, [this] { BringOnCharacters(); });
+  Announce(*this, RoundTitle(*this), ROUND_BANNER, [this] { BringOnCharacters(); });
 }
 
 void Game::BringOnCharacters() {
@@ -121,8 +112,7 @@ void Game::GatherFocus() {
   }
   if (!reader.IsFocused()) return;
   const int secondsNeeded = ThisRound().secondsNeededtoFocus;
-  _focusPoints += Time::Delta();
-  reader.TryAnimateRipple(_focusPoints, static_cast<float>(secondsNeeded));
+  AddFocusedFrame(reader, _focusPoints, static_cast<Seconds>(secondsNeeded));
   focusBehavior->startRevealItemsCoroutine(_focusPoints, secondsNeeded);
   if (HasFocusedEnough(_focusPoints, secondsNeeded)) focusBehavior->isFocusNeeded = false;
 }
@@ -138,15 +128,9 @@ void Game::ResetFocusPoints() {
   focusBehavior->isFocusNeeded = false;
 }
 
-void Game::EnableAttentionBars() const {
-  inActivityMenu.attentionBarReader.ClearBars();
-  inActivityMenu.attentionBarReader.Begin();
-}
+void Game::EnableAttentionBars() const { ::EnableAttentionBars(inActivityMenu.attentionBarReader); }
 
-void Game::DisableAttentionBars() const {
-  inActivityMenu.attentionBarReader.ClearBars();
-  inActivityMenu.attentionBarReader.Stop();
-}
+void Game::DisableAttentionBars() const { ::DisableAttentionBars(inActivityMenu.attentionBarReader); }
 
 void Game::ShowFocusPrompt() const {
   popupText.node().SetActive(true);
@@ -166,7 +150,7 @@ Routine Game::LeadIntoMatching() {
     PlaySound("BannerSound");
     DescriptionMatchingGameReveal();
   } else {
-    Announce("DragToItem", INTRO_BANNER, [this] { DescriptionMatchingGameReveal(); });
+    Announce(*this, "DragToItem", INTRO_BANNER, [this] { DescriptionMatchingGameReveal(); });
   }
 }
 
@@ -185,11 +169,11 @@ Routine Game::ComboTimer() {
 }
 
 void Game::ShowRemark(bool gained, const WhosWhoItemProperties& item) {
-  ShowFloatingRemark(gained ? "+" : "-", OnBoard(item.Collider()) + REMARK_OFFSET, ColorOf(gained));
+  ShowSign(*this, gained, item.Collider(), REMARK_OFFSET);
 }
 
 void Game::ShowCombo(const WhosWhoItemProperties& item) {
-  ShowFloatingRemark(Localized("WhosWho_Combo"), OnBoard(item.Collider()) + COMBO_OFFSET, ColorOf(true));
+  ShowFloatingRemark(Localized("WhosWho_Combo"), OnBoard(item.Collider()) + COMBO_OFFSET, VerdictColor(true));
 }
 
 Routine Game::RoundStatus(int choicesLeft) {
@@ -213,11 +197,8 @@ void Game::CallRoundOver() {
       RestartRoutine(resetDataCoroutine, ResetData());
     }
   };
-  if (_currentRoundScore >= level.FullRoundScore(currentRound, maxItemOnScreen)) {
-    Announce("Game_RoundCompleted", ROUND_OVER_BANNER, goOn, "RoundOverPass");
-  } else {
-    Announce("Game_RoundEnd", ROUND_OVER_BANNER, goOn, "RoundOverFail");
-  }
+  const bool completed = _currentRoundScore >= level.FullRoundScore(currentRound, maxItemOnScreen);
+  Announce(*this, RoundEndKey(completed), ROUND_OVER_BANNER, goOn, completed ? "RoundOverPass" : "RoundOverFail");
 }
 
 Routine Game::ResetData() {

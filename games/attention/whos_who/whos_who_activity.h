@@ -69,7 +69,6 @@ class BrainTrainingActivity_WhosWho final : public BrainTrainingActivity {
   void DisplayResultsScreen() override;
 
   const WhosWho::WhosWhoLevelRow& ThisRound() const { return level.Round(currentRound); }
-  void Announce(std::string_view message, Seconds duration, Action next, std::string_view sound = "BannerSound");
   void ClearRound();
   void StartItemReveal();
   void CallRoundBanner();

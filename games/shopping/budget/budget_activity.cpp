@@ -1,9 +1,9 @@
 #include "games/shopping/budget/budget_activity.h"
 
 #include "foundation/audio/audio_manager.h"
-#include "foundation/palette/color_manager.h"
 #include "foundation/text/text_manager.h"
 #include "platform/strings.h"
+#include "training/activity/game_cues.h"
 
 using namespace BudgetShopper;
 using Game = BrainTrainingActivity_BudgetShopper;
@@ -92,11 +92,6 @@ void Game::EnterLevelState() {
   }
 }
 
-void Game::ShowBanner(const char* sound, std::string_view message, Seconds duration, Action then) {
-  PlaySound(sound);
-  inActivityMenu.ShowBannerMessage(message, "", "", std::move(then), duration);
-}
-
 void Game::RoundInit() {
   const BudgetShopperRoundRow& row = levels.At(levelPlayed, currentRound - 1);
   const std::vector<int> onSale = ItemsOnSale(items, taskDetails ? ClampLevel(taskDetails->Level) : levelPlayed);
@@ -116,12 +111,12 @@ void Game::RoundInit() {
 
 void Game::AnnounceRound() {
   const auto goOn = [this] { ChangeLevelState(LEVELSTATE::FOCUS_STATE); };
-  if (currentRound == 1) return ShowBanner("BannerSound", "PassingCriteria_Rounds", INSTRUCTION_DURATION, goOn);
-  ShowBanner("BannerSound", fmt::format("{} {}", Localized("Game_Round"), currentRound), ROUND_BANNER_DURATION, goOn);
+  if (currentRound == 1) return Announce(*this, "PassingCriteria_Rounds", INSTRUCTION_DURATION, goOn);
+  Announce(*this, RoundTitle(*this), ROUND_BANNER_DURATION, goOn);
 }
 
 void Game::AskForFocus() {
-  ShowBanner("BannerSound", "Budget_FocusBanner", INSTRUCTION_DURATION, [this] {
+  Announce(*this, "Budget_FocusBanner", INSTRUCTION_DURATION, [this] {
     ui.questionText.text = Localized("Ins_FocusOnRedDot");
     ui.focus.Begin(ui.questionTextObj);
   });
@@ -145,15 +140,15 @@ Routine Game::RevealShelf() {
 }
 
 void Game::AnnounceRoundEnd() {
-  ShowBanner(roundPass ? "RoundPass" : "RoundFail", roundPass ? "Game_RoundCompleted" : "Game_RoundEnd",
-             ROUND_BANNER_DURATION, [this] {
-               if (currentRound >= maxRound) {
-                 ChangeState(State::End);
-               } else {
-                 UpdateGameRound(currentRound + 1);
-                 ChangeLevelState(LEVELSTATE::ROUND_SETUP);
-               }
-             });
+  const auto goOn = [this] {
+    if (currentRound >= maxRound) {
+      ChangeState(State::End);
+    } else {
+      UpdateGameRound(currentRound + 1);
+      ChangeLevelState(LEVELSTATE::ROUND_SETUP);
+    }
+  };
+  Announce(*this, RoundEndKey(roundPass), ROUND_BANNER_DURATION, goOn, roundPass ? "RoundPass" : "RoundFail");
 }
 
 bool Game::CompleteAnswers() const {
@@ -229,8 +224,7 @@ void Game::MarkReceipt(const Checkout& checkout) const {
 
 void Game::Reward(int points, const Node& where) {
   AddGameScore(points);
-  ShowFloatingRemark(fmt::format("+{}", points), OnBoard(where),
-                     ColorManager::GetColor(ColorManager::ColorEnum::Positive));
+  ShowSign(*this, true, where);
 }
 
 void Game::OnEndState() {

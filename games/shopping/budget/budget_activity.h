@@ -63,7 +63,6 @@ class BrainTrainingActivity_BudgetShopper final : public BrainTrainingActivity {
   Json CreateBehaviourInfo() override;
 
   void EnterLevelState();
-  void ShowBanner(const char* sound, std::string_view message, Seconds duration, Action then);
   void RoundInit();
   void AnnounceRound();
   void AskForFocus();

@@ -2,6 +2,7 @@
 
 #include "foundation/audio/audio_manager.h"
 #include "games/shopping/budget/budget_pieces.h"
+#include "training/activity/game_cues.h"
 
 namespace BudgetShopper {
 namespace {
@@ -38,10 +39,7 @@ Routine FocusPhase::ShowDot(Node& instruction) {
 }
 
 void FocusPhase::Update() {
-  if (!isFocusing || !node().scene().playing || !reader.IsFocused()) return;
-  focusTimer += Time::Delta();
-  reader.TryAnimateRipple(focusTimer, SECONDS_NEEDED_TO_FOCUS);
-  if (focusTimer < SECONDS_NEEDED_TO_FOCUS) return;
+  if (!isFocusing || !AddFocusedFrame(reader, focusTimer, SECONDS_NEEDED_TO_FOCUS)) return;
   isFocusing = false;
   After(END_DELAY, [this] { SwitchIsFocusedToTrue(); }, TimeBase::Play);
 }

@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "training/activity/brain_score.h"
+#include "training/activity/response_time.h"
 
 namespace BudgetShopper {
 namespace {
@@ -55,10 +56,6 @@ float Tally::PriceAccuracy() const {
   return Ratio(tot_amtWallet - std::abs(tot_amtWallet - tot_amtSpend), tot_amtWallet) * 100;
 }
 
-std::optional<double> Tally::SpeedOfProcessing() const {
-  if (responseTimePerRound.empty()) return std::nullopt;
-  const double total = std::accumulate(responseTimePerRound.begin(), responseTimePerRound.end(), 0.0);
-  return std::round(100 * total / std::ssize(responseTimePerRound)) / 100;
-}
+std::optional<double> Tally::SpeedOfProcessing() const { return MeanResponseTime(responseTimePerRound); }
 
 }  // namespace BudgetShopper

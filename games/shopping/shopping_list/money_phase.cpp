@@ -2,6 +2,7 @@
 #include "foundation/audio/audio_manager.h"
 #include "foundation/text/text_manager.h"
 #include "games/shopping/shopping_list/shopping_list_activity.h"
+#include "training/activity/game_cues.h"
 
 using namespace BGame;
 
@@ -104,7 +105,7 @@ void BrainTrainingActivity_BGame::CheckAnswerAmount(const AnswerButton& answerTo
   const bool right = answerToCheck.label.text == question.rightAnswer;
   answerToCheck.ShowVerdict(right);
   AddGameScore(right ? level.incrementAmount : -level.decrementAmount);
-  ShowRemark(right, *answerToCheck.mark.node().parent());
+  ShowSign(*this, right, *answerToCheck.mark.node().parent());
   const auto goOn = [this] { AfterAnswer(); };
   right ? CallGoodJobBanner(goOn) : CallIncorrectBanner(goOn);
 }

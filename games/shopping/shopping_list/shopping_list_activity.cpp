@@ -1,9 +1,9 @@
 #include "games/shopping/shopping_list/shopping_list_activity.h"
 
 #include "foundation/audio/audio_manager.h"
-#include "foundation/palette/color_manager.h"
 #include "foundation/text/text_manager.h"
 #include "games/shopping/shopping_list/board/board_scene.h"
+#include "training/activity/game_cues.h"
 
 using namespace BGame;
 
@@ -121,18 +121,15 @@ void BrainTrainingActivity_BGame::OnEndState() {
 }
 
 void BrainTrainingActivity_BGame::Announce(std::string_view key, Action nextAction) {
-  PlaySound("BannerSound");
-  inActivityMenu.ShowBannerMessage(key, {}, {}, std::move(nextAction), INSTRUCTION_BANNER_TIME);
+  ::Announce(*this, key, INSTRUCTION_BANNER_TIME, std::move(nextAction));
 }
 
 void BrainTrainingActivity_BGame::CallGoodJobBanner(Action nextAction) {
-  PlaySound("Correct");
-  inActivityMenu.ShowBannerMessage("Correct_B", {}, {}, std::move(nextAction), VERDICT_BANNER_TIME);
+  ::Announce(*this, "Correct_B", VERDICT_BANNER_TIME, std::move(nextAction), "Correct");
 }
 
 void BrainTrainingActivity_BGame::CallIncorrectBanner(Action nextAction) {
-  PlaySound("Wrong");
-  inActivityMenu.ShowBannerMessage("Wrong_B", {}, {}, std::move(nextAction), VERDICT_BANNER_TIME);
+  ::Announce(*this, "Wrong_B", VERDICT_BANNER_TIME, std::move(nextAction), "Wrong");
 }
 
 void BrainTrainingActivity_BGame::CallTimeoutBanner(Action nextAction) {
@@ -140,23 +137,16 @@ void BrainTrainingActivity_BGame::CallTimeoutBanner(Action nextAction) {
   inActivityMenu.ShowBannerMessage("TimesUp_B", "PleaseTryAgain", {}, std::move(nextAction), VERDICT_BANNER_TIME);
 }
 
-void BrainTrainingActivity_BGame::ShowRemark(bool good, const Node& at) {
-  using enum ColorManager::ColorEnum;
-  ShowFloatingRemark(good ? "+" : "-", OnBoard(at), ColorManager::GetColor(good ? Positive : Negative));
-}
-
 void BrainTrainingActivity_BGame::StartAttentionBars() const {
   VudoziderAttentionReader& reader = inActivityMenu.attentionBarReader;
-  reader.ClearBars();
-  reader.Stop();
+  DisableAttentionBars(reader);
   reader.Begin();
 }
 
 void BrainTrainingActivity_BGame::StopAttentionBars() const {
   VudoziderAttentionReader& reader = inActivityMenu.attentionBarReader;
   reader.paused = true;
-  reader.ClearBars();
-  reader.Stop();
+  DisableAttentionBars(reader);
 }
 
 void BrainTrainingActivity_BGame::CallFocusBanner(Action onDoneBanner) {
@@ -169,17 +159,13 @@ void BrainTrainingActivity_BGame::CallFocusBanner(Action onDoneBanner) {
 }
 
 void BrainTrainingActivity_BGame::FocusToShowShoppingList() {
-  VudoziderAttentionReader& reader = inActivityMenu.attentionBarReader;
-  if (!reader.IsFocused()) return;
-  focusPoints += Time::Delta();
-  reader.TryAnimateRipple(focusPoints, SECONDS_NEEDED_TO_FOCUS);
-  if (focusPoints < SECONDS_NEEDED_TO_FOCUS) return;
+  if (!AddFocusedFrame(inActivityMenu.attentionBarReader, focusPoints, SECONDS_NEEDED_TO_FOCUS)) return;
   game.CheckState(STATE::RememberShoppingList) ? game.ShowRevealedItem() : game.ShowShopchoices();
 }
 
 void BrainTrainingActivity_BGame::OnRevealItemSuccess() {
   PlaySound("RevealCorrect");
-  ShowRemark(true, game.GetCurrentFocusPos());
+  ShowSign(*this, true, game.GetCurrentFocusPos());
   AddGameScore(level.PointsForReveal());
   EndFocusPhase();
 }
@@ -187,16 +173,14 @@ void BrainTrainingActivity_BGame::OnRevealItemSuccess() {
 void BrainTrainingActivity_BGame::EndFocusPhase() {
   VudoziderAttentionReader& reader = inActivityMenu.attentionBarReader;
   reader.lastShownRipple = focusPoints = 0;
-  reader.ClearBars();
-  reader.Stop();
+  DisableAttentionBars(reader);
   if (!game.CheckState(STATE::RememberShoppingList)) return;
   ++revealedItem;
   DisplayRevealedItemsCount();
 }
 
 Routine BrainTrainingActivity_BGame::ShoppingListItemsRevealed() {
-  inActivityMenu.attentionBarReader.ClearBars();
-  inActivityMenu.attentionBarReader.Stop();
+  DisableAttentionBars(inActivityMenu.attentionBarReader);
   ui.rememberShopping_TimeText.node().SetActive(false);
   Vanish(game.widgets.InstructionTextPopup.transition);
   co_await Wait(PAUSE_AFTER_LIST, TimeBase::Play);

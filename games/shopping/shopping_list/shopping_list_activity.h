@@ -59,8 +59,6 @@ class BrainTrainingActivity_BGame final : public BrainTrainingActivity {
   void ClearBoard();
   BGame::GameBaseB::Callbacks BoardCallbacks();
   void Announce(std::string_view key, Action nextAction);
-  // A plus or a minus that floats up from the node.
-  void ShowRemark(bool good, const Node& at);
 
   void SetUpShoppingListItems() const;
   void DisplayRevealedItemsCount() const;

@@ -22,10 +22,6 @@ void TakeTurn(Driver& driver, Game& game, Skill skill) {
     if (!character->isAnsweredCorrectly) return DropOn(driver, *character, skill != Skill::Wrong);
 }
 
-void PlayUntilSeen(Driver& driver, Skill skill, std::string_view path) {
-  PlayUntil(driver, skill, path, [&] { return driver.Sees(path); });
-}
-
 void TourReveal(Driver& driver) {
   driver.SettledShot("banner");
   PlayUntilSeen(driver, Skill::Inattentive, "WhosWho_Focus");
@@ -123,6 +119,10 @@ void DropOn(Driver& driver, const WhosWhoItemProperties& character, bool right) 
   Chip* chip = ChipFor(character, right);
   if (!chip) throw DriveError("There is no {} chip for {}.", right ? "right" : "wrong", character.iteminfo->itemName);
   driver.Drag(chip->node(), character.Collider());
+}
+
+void PlayUntilSeen(Driver& driver, Skill skill, std::string_view path) {
+  PlayUntil(driver, skill, path, [&] { return driver.Sees(path); });
 }
 
 void PlayUntilChips(Driver& driver) { PlayUntil(driver, Skill::Perfect, "the chips", IsBarAtRest); }

@@ -11,5 +11,6 @@ std::vector<WhosWhoDescriptionChoiceProperties*> ChipsOnBar();
 // The chip that holds the character's description, or one that does not: the decoy while it is there. Null for none.
 WhosWhoDescriptionChoiceProperties* ChipFor(const WhosWhoItemProperties& character, bool right);
 void DropOn(Driver& driver, const WhosWhoItemProperties& character, bool right);
+void PlayUntilSeen(Driver& driver, Skill skill, std::string_view path);
 // Plays as the perfect player until the chips of a description round have come to rest on the bar.
 void PlayUntilChips(Driver& driver);
