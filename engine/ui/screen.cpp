@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/ui/input.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/occluder.h"
 #include "engine/ui/painter.h"
 
 namespace {
@@ -36,6 +37,12 @@ bool Catches(const Screen::Placed& placed, Vec2 point) {
   ForEachWidget(*placed.node, [&](const Widget& widget) { catches |= widget.catchesPointer; });
   const Inherited& state = placed.state;
   return catches && state.catchesPointer && state.clip.Contains(point) && placed.node->ContainsWorldPoint(point);
+}
+
+bool HidesAllBehind(const Screen::Placed& placed, Vec2 window) {
+  // Less a pixel, which rounding may take from a node that is just as large as the window.
+  const Box visible = placed.VisibleBox().Grown(1);
+  return visible.Contains({}) && visible.Contains(window) && placed.state.tint.a >= 1 && placed.node->Get<Occluder>();
 }
 
 }  // namespace
@@ -70,7 +77,10 @@ std::vector<Screen::Placed> Screen::Flatten() const {
 void Screen::Draw(Painter& painter) const {
   const Node* focused = Input::Current().NodeSelectedByKey();
   painter.BeginFrame(size, background);
-  for (const Placed& placed : Flatten()) {
+  std::vector<Placed> all = Flatten();
+  const auto cover = std::find_if(all.rbegin(), all.rend(), [&](const Placed& placed) { return HidesAllBehind(placed, size); });
+  if (cover != all.rend()) all.erase(all.begin(), cover.base() - 1);
+  for (const Placed& placed : all) {
     if (placed.state.tint.a <= 0 || placed.state.clip.IsEmpty() || placed.state.transform.Determinant() == 0) continue;
     painter.MoveTo(placed.state, placed.canvasScale);
     ForEachWidget(*placed.node, [&](const Widget& widget) { widget.Draw(painter, placed.box); });

@@ -1,6 +1,7 @@
 #include "foundation/kit/frames.h"
 
 #include "engine/ui/canvas.h"
+#include "engine/ui/occluder.h"
 #include "foundation/kit/buttons.h"
 #include "foundation/kit/motion.h"
 #include "foundation/kit/texts.h"
@@ -122,7 +123,7 @@ Node& Pill(Node& parent, const Rect& rect, Color color) {
 
 PageParts Page(Node& parent, std::string name, std::string titleKey) {
   Node& root = Veil(parent, std::move(name), CLEAR);
-  Backdrop(root, "shell/menu_backdrop");
+  Backdrop(root, "shell/menu_backdrop").node().Add<Occluder>();
   Node& column = Column(root, {.gap = theme::GAP, .padding = theme::MARGIN, .stretch = true},
                         Rect::Centered({}, Canvas::MENU_SIZE));
   Node& header = Row(column, {.gap = 20}, Rect::Sized(0, theme::CONTROL_HEIGHT));
