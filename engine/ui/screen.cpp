@@ -78,7 +78,8 @@ void Screen::Draw(Painter& painter) const {
   const Node* focused = Input::Current().NodeSelectedByKey();
   painter.BeginFrame(size, background);
   std::vector<Placed> all = Flatten();
-  const auto cover = std::find_if(all.rbegin(), all.rend(), [&](const Placed& placed) { return HidesAllBehind(placed, size); });
+  const auto cover =
+      std::find_if(all.rbegin(), all.rend(), [&](const Placed& placed) { return HidesAllBehind(placed, size); });
   if (cover != all.rend()) all.erase(all.begin(), cover.base() - 1);
   for (const Placed& placed : all) {
     if (placed.state.tint.a <= 0 || placed.state.clip.IsEmpty() || placed.state.transform.Determinant() == 0) continue;
