@@ -1,5 +1,6 @@
 #include "foundation/settings/text_search.h"
 
+#include "foundation/text/text_manager.h"
 #include "platform/strings.h"
 
 void TextSearch::PopulateLanguageGroup() {
@@ -20,7 +21,7 @@ void TextSearch::UpdateSearchResults(const std::string& target) const {
 void TextSearch::CheckText() const {
   const std::string& typed = textToSearch.Text();
   const std::string initial = FirstCharacters(typed, 1);
-  const std::string wanted = ToUpper(initial) + ToLower(typed.substr(initial.size()));
+  const std::string wanted = ToUpper(initial, InfoOf(TextManager::CurrentLanguage()).locale) + ToLower(typed.substr(initial.size()));
   ShowOnly([&](const LanguageButton& button) { return Contains(button.GetLocalizeText(), wanted); });
 }
 

@@ -84,7 +84,7 @@ TEST_F(SettingsWindow, ChoicesTakeEffectAtOnceAndSurviveARestart) {
 
 TEST_F(SettingsWindow, TheSearchFindsALanguageByItsNameInAnyLanguage) {
   driver.Tap("Settings_Language");
-  for (const char* typed : {"DEU", "alemán", "德语"}) {
+  for (const char* typed : {"DEU", "alemán", "ALEMÁN", "NÉMET", "德语", "เยอรมัน"}) {
     driver.Fill("Settings_Search", typed);
     EXPECT_THAT(Listed(), ElementsAre(DE)) << typed;
   }
@@ -100,6 +100,12 @@ TEST_F(SettingsWindow, TheSearchFindsALanguageByItsNameInAnyLanguage) {
   driver.Tap("Settings_Language");
   EXPECT_EQ(Listed().size(), LANGUAGES.size());
   EXPECT_FALSE(driver.Sees("Settings_NoMatch"));
+
+  driver.Tap("Language_TR");
+  driver.Step(3);
+  driver.Fill("Settings_Search", "isp");
+  driver.Get<TextSearch>().CheckText();
+  EXPECT_THAT(Listed(), ElementsAre(ES));
 }
 
 TEST_F(SettingsWindow, OnlyPanelsThatWereBuiltAreOfferedAndBackLeadsOutStepByStep) {

@@ -1,13 +1,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
+#include <span>
 
 #include "engine/core/assets.h"
 #include "foundation/settings/settings_manager.h"
 #include "foundation/text/cross_checker_reference.h"
 #include "foundation/text/text_manager.h"
 #include "foundation/util/pattern.h"
+#include "platform/strings.h"
 #include "tests/support/test_engine.h"
 
 namespace {
@@ -139,29 +142,75 @@ TEST(CrossChecker, MergesTheListsOfOneSet) {
   EXPECT_TRUE(reference.CheckIfKeyUsed("city", "D"));
 }
 
-// Each key with the placeholders of its text.
-std::set<std::string> ShapeOf(const TextAsset& table) {
-  static const Pattern PLACEHOLDER(R"(\{\d\})");
-  std::set<std::string> shape;
-  for (const CsvRow& row : table.Rows()) {
-    EXPECT_EQ(row.size(), 2u) << table.name << ": " << row.at(0);
-    EXPECT_TRUE(shape.insert(row.at(0)).second) << table.name << " repeats " << row.at(0);
-    for (const std::string& placeholder : PLACEHOLDER.FindAll(row.back())) shape.insert(row.at(0) + placeholder);
-  }
-  return shape;
+// The placeholders, tokens and tags of a text, in any order.
+std::multiset<std::string> MarksOf(const std::string& text) {
+  static const Pattern MARK(R"(\{[^}]*\}|<[^>]*>|#\d?|@|[{}<>])");
+  // In "Session #{0}" the sign is a word, which other languages put differently.
+  const std::vector<std::string> marks = MARK.FindAll(ReplaceAll(text, "#{", "{"));
+  return {marks.begin(), marks.end()};
 }
 
-TEST(ShippedTexts, NoKeyIsRepeatedAndEveryTranslationMatchesItsEnglish) {
+using Table = std::map<std::string, std::string>;
+
+Table ColumnOf(const TextAsset& csv, size_t column, size_t width) {
+  Table table;
+  for (const CsvRow& row : csv.Rows()) {
+    EXPECT_EQ(row.size(), width) << csv.name << ": " << row.at(0);
+    const std::string text = column < row.size() ? row[column] : "";
+    EXPECT_NE(Trim(text), "") << csv.name << " has no text for " << row.at(0);
+    EXPECT_TRUE(table.emplace(row.at(0), text).second) << csv.name << " repeats " << row.at(0);
+  }
+  return table;
+}
+
+void ExpectTranslates(const Table& translation, const Table& english, const std::string& name) {
+  for (const auto& [key, text] : english) {
+    if (const auto found = translation.find(key); found != translation.end())
+      EXPECT_EQ(MarksOf(found->second), MarksOf(text)) << name << ": " << key;
+    else
+      ADD_FAILURE() << name << " lacks " << key;
+  }
+  for (const auto& [key, text] : translation) EXPECT_TRUE(english.contains(key)) << name << " adds " << key;
+  EXPECT_TRUE(translation != english) << name << " is English";
+}
+
+// A language with another script writes a character's name out where the English has its token.
+Table WithNameTokens(Table story, const Table& english) {
+  const std::array NAME_KEYS{"Mei", "Raju", "Siti", "Lim"};
+  for (size_t i = 0; i < NAME_KEYS.size(); ++i) {
+    const std::string token = fmt::format("<npc_{}>", i), name = story.at(NAME_KEYS[i]);
+    for (auto& [key, text] : story)
+      if (Contains(english.at(key), token) && !Contains(text, token)) text = ReplaceAll(text, name, token);
+  }
+  return story;
+}
+
+TEST(ShippedTexts, EveryLanguageHasEveryKeyOnceWithTheMarksOfItsEnglish) {
   TestEngine test;
   TextListObject all = test.root.Add<TextManager>().TextList;
   EXPECT_THAT(test.log, testing::Not(testing::Contains(testing::HasSubstr("Please fix"))));
-
   for (const Path& game : ListFolders(AssetPath("texts/game")))
     all.AddNewAsset(TextListObject::OfGame({game.filename()}).csvList.front());
-  for (const TextTableSet& set : all.csvList) {
-    const std::set<std::string> english = ShapeOf(set.csvList.front());
-    for (const TextAsset& table : set.csvList) EXPECT_EQ(ShapeOf(table), english) << table.name;
+
+  const TextAsset story = TextAsset::Load("texts/dialogue/story.csv");
+  const size_t storyWidth = 1 + LANGUAGES.size();
+  const Table englishStory = ColumnOf(story, 1, storyWidth);
+  std::string storyHeader = "Key,EN";
+  for (const LanguageInfo& language : std::span(LANGUAGES).subspan(1)) {
+    const size_t index = LanguageIndex(language.id);
+    for (const TextTableSet& set : all.csvList)
+      ExpectTranslates(ColumnOf(set.csvList.at(index), 1, 2), ColumnOf(set.csvList.front(), 1, 2),
+                       fmt::format("{}/{}", set.name, language.code));
+    ExpectTranslates(WithNameTokens(ColumnOf(story, 1 + index, storyWidth), englishStory), englishStory,
+                     fmt::format("story/{}", language.code));
+    storyHeader += fmt::format(",{}", language.code);
   }
+  EXPECT_EQ(story.text.substr(0, story.text.find('\n')), storyHeader);
+}
+
+TEST(Capitals, FollowTheLanguageBeyondAscii) {
+  EXPECT_EQ(ToUpper("Größe, año, tűz, żółć, știi", "de"), "GRÖSSE, AÑO, TŰZ, ŻÓŁĆ, ȘTII");
+  EXPECT_EQ(ToUpper("iyi akşamlar, hayır", "tr"), "İYİ AKŞAMLAR, HAYIR");
 }
 
 }  // namespace

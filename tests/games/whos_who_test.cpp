@@ -272,7 +272,7 @@ TEST_P(WhosWhoPlace, InEveryLanguageTheDescriptionsDifferAndFitTheChipsAndNotepa
   PlayUntilChips(driver);
   Character(0).ShowResults(MAX_DESCRIPTIONS);
   driver.RunFor(1);
-  for (int language = static_cast<int>(Language::EN); language <= static_cast<int>(Language::RO); ++language) {
+  for (int language = static_cast<int>(Language::EN); language <= std::ssize(LANGUAGES); ++language) {
     SettingsManager::instance->InitEditedSettings();
     SettingsManager::instance->SetLanguage(language);
     SettingsManager::instance->ApplyEditedSettings();
