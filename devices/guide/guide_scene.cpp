@@ -1,8 +1,29 @@
 #include "devices/guide/guide_scene.h"
 
 #include "foundation/kit/kit.h"
+#include "foundation/text/text_manager.h"
 
 namespace {
+
+struct Subtitle {
+  double from;
+  const char* key;
+};
+
+// The seconds at which the steps of tools/guide/storyboard.py start.
+constexpr std::array<Subtitle, 5> SUBTITLES{{{0, "Guide_SwitchOn"},
+                                             {3.8, "Guide_ClearForehead"},
+                                             {6.8, "Guide_PutOn"},
+                                             {10.4, "Guide_CheckSensors"},
+                                             {14, "Guide_Ready"}}};
+constexpr float SUBTITLE_SHARE = 0.2f;
+constexpr float SUBTITLE_SIZE = 24, FULL_SCREEN_SUBTITLE_SIZE = 48;
+
+std::string SubtitleAt(double seconds) {
+  size_t step = 0;
+  while (step + 1 < SUBTITLES.size() && SUBTITLES[step + 1].from <= seconds) ++step;
+  return fmt::format("{}. {}", step + 1, Localized(SUBTITLES[step].key));
+}
 
 // A row of buttons over the dimmed picture.
 Node& AddOverlay(Node& picture, const char* name) {
@@ -27,6 +48,7 @@ VideoPlayerManager& AddGuidePlayer(Node& parent, const Rect& rect, Node& page) {
 
   auto& screen = AddNode<Image>(frame, "Video", Rect::Fill(), std::string());
   Node& picture = screen.node();
+  Node& band = kit::Panel(picture, {.color = theme::CARD}, {.anchorMin = {0, 1 - SUBTITLE_SHARE}, .anchorMax = {1, 1}}).node();
   Label& failure = kit::Body(picture, "Guide_CannotPlay", {.rect = Rect::Fill(theme::MARGIN)});
   Node &controls = AddOverlay(picture, "Controls"), &end = AddOverlay(picture, "End");
   Button& restart = AddControl(controls, "Restart", "replay");
@@ -36,6 +58,8 @@ VideoPlayerManager& AddGuidePlayer(Node& parent, const Rect& rect, Node& page) {
   auto& player = frame.Add<VideoPlayerManager>(
       VideoPlayerManager::Widgets{screen, *controls.Get<OpacityGroup>(), *end.Get<OpacityGroup>(),
                                   *pause.node().GetInChildren<Label>(), failure.node()});
+  Label& subtitle = kit::Live(band, [&player, &failure] { return failure.node().IsActiveSelf() ? "" : SubtitleAt(player.Position()); },
+                              {.size = SUBTITLE_SIZE, .bold = true, .rect = Rect::Fill({8, 0})});
   picture.Add<PointerArea>().e_OnTap.Add(player, &VideoPlayerManager::TapVideoPlayer);
   restart.OnClick(player, &VideoPlayerManager::RestartVideoPlayer);
   pause.OnClick(player, &VideoPlayerManager::PauseAndPlayVideoPlayer);
@@ -47,7 +71,8 @@ VideoPlayerManager& AddGuidePlayer(Node& parent, const Rect& rect, Node& page) {
       icon.text = full ? "fullscreen_exit" : "fullscreen";
     });
   }
-  player.e_OnFullScreenChanged.Add(player, [&picture, &frame, &cinema](bool full) {
+  player.e_OnFullScreenChanged.Add(player, [&picture, &frame, &cinema, &subtitle](bool full) {
+    subtitle.size = full ? FULL_SCREEN_SUBTITLE_SIZE : SUBTITLE_SIZE;
     cinema.SetActive(full);
     picture.SetParent(full ? cinema : frame);
   });

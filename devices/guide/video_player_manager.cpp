@@ -54,7 +54,7 @@ void VideoPlayerManager::RestartVideoPlayer() {
 void VideoPlayerManager::Update() {
   if (videoDuration <= 0 || B_isPaused) return;
   videoDuration -= Time::Delta();
-  if (Bitmap frame; clip->DecodeAt(clip->Length() - videoDuration, frame))
+  if (Bitmap frame; clip->DecodeAt(Position(), frame))
     ui.screen.bitmap = std::make_shared<const Bitmap>(std::move(frame));
   if (videoDuration > 0) return;
   HideControls();

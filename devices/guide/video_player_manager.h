@@ -1,4 +1,4 @@
-// Plays the guide that shows how to put the headband on, in Chinese when the app is.
+// Plays the guide that shows how to put the headband on. The two Chinese languages have a list of clips of their own.
 #pragma once
 
 #include <memory>
@@ -31,10 +31,12 @@ class VideoPlayerManager final : public Component {
   void FullScreenVideoPlayer();
   void RestartVideoPlayer();
   void PlayButtonAtEnd() { RestartVideoPlayer(); }
+  // The seconds that have been played.
+  double Position() const { return clip ? clip->Length() - videoDuration : 0; }
 
   const Widgets ui;
   // Asset names. The first of a list is played.
-  std::vector<std::string> videoClips{"video/guide_en.ogv"}, chineseVideoClips{"video/guide_cn.ogv"};
+  std::vector<std::string> videoClips{"video/guide.ogv"}, chineseVideoClips{"video/guide.ogv"};
   bool B_isPaused = false;
   bool B_isFullScreen = false;
   // The seconds that are left.

@@ -14,6 +14,7 @@
 #include "devices/signal_check/signal_quality_check.h"
 #include "foundation/kit/kit.h"
 #include "foundation/startup/application_manager.h"
+#include "foundation/text/text_manager.h"
 #include "tests/drive/device_steps.h"
 #include "tests/drive/ride_steps.h"
 
@@ -242,17 +243,19 @@ TEST_F(Pairing, TheGuidePausesEndsAndPlaysAgain) {
   ExpectUsableHeadbandScreen();
 }
 
-TEST(Guide, IsChineseForBothChineseLanguages) {
-  const auto firstPicture = [](Language language) {
+TEST(Guide, IsSubtitledAndChineseForBothChineseLanguages) {
+  for (const auto& [language, chinese] : {std::pair{Language::CN, true}, {Language::ZH_TW, true}, {Language::JP, false}}) {
     Driver driver({.language = language});
     ShowPairingAlone(driver);
     driver.Tap("KB");
-    driver.RunFor(0.5);
-    return driver.Get<VideoPlayerManager>().ui.screen.bitmap->pixels;
-  };
-  const auto chinese = firstPicture(Language::CN);
-  EXPECT_TRUE(firstPicture(Language::ZH_TW) == chinese);
-  EXPECT_FALSE(firstPicture(Language::JP) == chinese);
+    driver.RunFor(5);
+    EXPECT_TRUE(driver.SeesText("2. " + Localized("Guide_ClearForehead")));
+
+    auto& player = driver.Get<VideoPlayerManager>();
+    player.chineseVideoClips = {"sounds/Pop.ogg"};
+    player.ButtonPressVudoziderGuide2();
+    EXPECT_EQ(driver.Sees("Guide_CannotPlay"), chinese);
+  }
 }
 
 using SignalCheck = Pairing;
