@@ -48,7 +48,8 @@ VideoPlayerManager& AddGuidePlayer(Node& parent, const Rect& rect, Node& page) {
 
   auto& screen = AddNode<Image>(frame, "Video", Rect::Fill(), std::string());
   Node& picture = screen.node();
-  Node& band = kit::Panel(picture, {.color = theme::CARD}, {.anchorMin = {0, 1 - SUBTITLE_SHARE}, .anchorMax = {1, 1}}).node();
+  Node& band =
+      kit::Panel(picture, {.color = theme::CARD}, {.anchorMin = {0, 1 - SUBTITLE_SHARE}, .anchorMax = {1, 1}}).node();
   Label& failure = kit::Body(picture, "Guide_CannotPlay", {.rect = Rect::Fill(theme::MARGIN)});
   Node &controls = AddOverlay(picture, "Controls"), &end = AddOverlay(picture, "End");
   Button& restart = AddControl(controls, "Restart", "replay");
@@ -58,8 +59,9 @@ VideoPlayerManager& AddGuidePlayer(Node& parent, const Rect& rect, Node& page) {
   auto& player = frame.Add<VideoPlayerManager>(
       VideoPlayerManager::Widgets{screen, *controls.Get<OpacityGroup>(), *end.Get<OpacityGroup>(),
                                   *pause.node().GetInChildren<Label>(), failure.node()});
-  Label& subtitle = kit::Live(band, [&player, &failure] { return failure.node().IsActiveSelf() ? "" : SubtitleAt(player.Position()); },
-                              {.size = SUBTITLE_SIZE, .bold = true, .rect = Rect::Fill({8, 0})});
+  Label& subtitle = kit::Live(
+      band, [&player, &failure] { return failure.node().IsActiveSelf() ? "" : SubtitleAt(player.Position()); },
+      {.size = SUBTITLE_SIZE, .bold = true, .rect = Rect::Fill({8, 0})});
   picture.Add<PointerArea>().e_OnTap.Add(player, &VideoPlayerManager::TapVideoPlayer);
   restart.OnClick(player, &VideoPlayerManager::RestartVideoPlayer);
   pause.OnClick(player, &VideoPlayerManager::PauseAndPlayVideoPlayer);

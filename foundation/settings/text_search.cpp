@@ -21,7 +21,8 @@ void TextSearch::UpdateSearchResults(const std::string& target) const {
 void TextSearch::CheckText() const {
   const std::string& typed = textToSearch.Text();
   const std::string initial = FirstCharacters(typed, 1);
-  const std::string wanted = ToUpper(initial, InfoOf(TextManager::CurrentLanguage()).locale) + ToLower(typed.substr(initial.size()));
+  const std::string wanted =
+      ToUpper(initial, InfoOf(TextManager::CurrentLanguage()).locale) + ToLower(typed.substr(initial.size()));
   ShowOnly([&](const LanguageButton& button) { return Contains(button.GetLocalizeText(), wanted); });
 }
 

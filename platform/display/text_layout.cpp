@@ -82,7 +82,8 @@ void SetAttributes(PangoLayout* layout, const Markup& markup, const TextLayout::
   };
   add(pango_attr_language_new(pango_language_from_string(style.font.locale.c_str())));
   add(pango_attr_line_height_new_absolute(ToPango(style.size * style.lineHeight)));
-  add(pango_attr_insert_hyphens_new(false));
+  // Only a break that a soft hyphen asked for gets a hyphen.
+  add(pango_attr_insert_hyphens_new(Contains(markup.text, "\u00AD")));
   for (const Markup::Span& span : markup.spans)
     for (PangoAttribute* attribute : AttributesOf(span, style)) add(attribute, span.begin, span.end);
   if (style.visibleCharacters)

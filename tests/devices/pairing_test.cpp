@@ -244,7 +244,8 @@ TEST_F(Pairing, TheGuidePausesEndsAndPlaysAgain) {
 }
 
 TEST(Guide, IsSubtitledAndChineseForBothChineseLanguages) {
-  for (const auto& [language, chinese] : {std::pair{Language::CN, true}, {Language::ZH_TW, true}, {Language::JP, false}}) {
+  for (const auto& [language, chinese] :
+       {std::pair{Language::CN, true}, {Language::ZH_TW, true}, {Language::JP, false}}) {
     Driver driver({.language = language});
     ShowPairingAlone(driver);
     driver.Tap("KB");

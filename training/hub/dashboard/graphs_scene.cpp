@@ -103,10 +103,10 @@ PhysicalPerformancePanel::Chart AddChart(Node& row, const char* picture, const c
   kit::Caption(header, "Hub_Fortnight", {.size = theme::MIN_TEXT_SIZE, .align = anchor::RIGHT});
 
   Node& area = card.AddChild("Area", Rect::Grow());
-  Node& plot = area.AddChild("BarGraph", Rect::Fill({128, 0, 18, 28}));
+  Node& plot = area.AddChild("BarGraph", Rect::Fill({148, 0, 18, 28}));
   auto& group = plot.Add<OpacityGroup>();
-  Label& highest = AddGridLine(plot, 1, 124);
-  Label& lowest = AddGridLine(plot, 0, 124);
+  Label& highest = AddGridLine(plot, 1, 144);
+  Label& lowest = AddGridLine(plot, 0, 144);
   const Rect underLastBar{anchor::BOTTOM_RIGHT, anchor::BOTTOM_RIGHT, anchor::TOP_RIGHT, {0, -6}};
   Label& date =
       kit::Plain(plot, {}, {.size = theme::MIN_TEXT_SIZE, .bold = true, .rect = underLastBar, .oneLine = true});
