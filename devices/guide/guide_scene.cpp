@@ -49,7 +49,7 @@ VideoPlayerManager& AddGuidePlayer(Node& parent, const Rect& rect, Node& page) {
   auto& screen = AddNode<Image>(frame, "Video", Rect::Fill(), std::string());
   Node& picture = screen.node();
   Node& band =
-      kit::Panel(picture, {.color = theme::CARD}, {.anchorMin = {0, 1 - SUBTITLE_SHARE}, .anchorMax = {1, 1}}).node();
+      kit::Panel(picture, {.color = theme::CARD}, {.anchorMin = {0, 0}, .anchorMax = {1, SUBTITLE_SHARE}}).node();
   Label& failure = kit::Body(picture, "Guide_CannotPlay", {.rect = Rect::Fill(theme::MARGIN)});
   Node &controls = AddOverlay(picture, "Controls"), &end = AddOverlay(picture, "End");
   Button& restart = AddControl(controls, "Restart", "replay");
