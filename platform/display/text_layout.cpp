@@ -73,7 +73,23 @@ std::vector<PangoAttribute*> AttributesOf(const Markup::Span& span, const TextLa
   return {};
 }
 
-void SetAttributes(PangoLayout* layout, const Markup& markup, const TextLayout::Style& style) {
+// Left to itself Pango breaks Korean after any syllable, but readers expect a break only at a blank.
+std::vector<std::string_view> KoreanWords(std::string_view text) {
+  std::vector<std::string_view> words;
+  for (size_t begin = 0, end = 0; begin < text.size(); begin = end + 1) {
+    end = std::min(text.find_first_of(" \n", begin), text.size());
+    const std::string_view word = text.substr(begin, end - begin);
+    for (const char* letter = word.data(); letter < word.data() + word.size(); letter = g_utf8_next_char(letter)) {
+      if (g_unichar_get_script(g_utf8_get_char(letter)) != G_UNICODE_SCRIPT_HANGUL) continue;
+      words.push_back(word);
+      break;
+    }
+  }
+  return words;
+}
+
+void SetAttributes(PangoLayout* layout, const Markup& markup, const TextLayout::Style& style,
+                   TextLayout::Overflow overflow) {
   PangoAttrList* list = pango_attr_list_new();
   const auto add = [list](PangoAttribute* attribute, size_t begin = 0, size_t end = G_MAXUINT) {
     attribute->start_index = begin;
@@ -84,6 +100,12 @@ void SetAttributes(PangoLayout* layout, const Markup& markup, const TextLayout::
   add(pango_attr_line_height_new_absolute(ToPango(style.size * style.lineHeight)));
   // Only a break that a soft hyphen asked for gets a hyphen.
   add(pango_attr_insert_hyphens_new(Contains(markup.text, "\u00AD")));
+  if (overflow == TextLayout::Overflow::WrapWords) {
+    for (const std::string_view word : KoreanWords(markup.text)) {
+      const size_t begin = word.data() - markup.text.data();
+      add(pango_attr_allow_breaks_new(false), begin, begin + word.size());
+    }
+  }
   for (const Markup::Span& span : markup.spans)
     for (PangoAttribute* attribute : AttributesOf(span, style)) add(attribute, span.begin, span.end);
   if (style.visibleCharacters)
@@ -106,7 +128,7 @@ TextLayout::TextLayout(const std::string& text, const Style& style, float width,
   PangoLayout* layout = shaped->layout.get();
   pango_layout_set_text(layout, shaped->markup.text.c_str(), -1);
   SetFont(layout, style);
-  SetAttributes(layout, shaped->markup, style);
+  SetAttributes(layout, shaped->markup, style, overflow);
   pango_layout_set_auto_dir(layout, false);
   pango_layout_set_alignment(layout, static_cast<PangoAlignment>(std::lround(style.align * int{PANGO_ALIGN_RIGHT})));
   pango_layout_set_width(layout, std::isfinite(width) ? ToPango(std::max(width, 1.f)) : -1);
