@@ -51,6 +51,7 @@ RoutineHandle Component::Launch(Routine routine, RoutineHandle* slot) {
 void Component::CatchUp() {
   if (!created && node().IsActive()) {
     created = true;
+    creationOrder = Engine::Current().componentsCreated++;
     Engine::Current().components.push_back(this);
     OnCreate();
   }

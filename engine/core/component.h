@@ -61,7 +61,7 @@ class Component : public Object {
   RoutineHandle Launch(Routine routine, RoutineHandle* slot);
 
   Node* owner = nullptr;
-  uint64_t buildOrder = 0;
+  uint64_t buildOrder = 0, creationOrder = 0;
   std::vector<RoutineHandle> routines;
   bool enabled = true;
   bool created = false;

@@ -50,12 +50,12 @@ void Engine::Frame() {
   input->Deliver();
   RunFixedSteps();
   RunFirstSteps();
-  RunStep(&Component::hasUpdate, &Component::Update);
+  RunStep(frameRound);
   RunRoutines(RoutineRun::Phase::Frame);
   tweens->Advance();
   // What woke during this frame has its first run before it is first drawn.
   RunFirstSteps();
-  RunStep(&Component::hasLateUpdate, &Component::LateUpdate);
+  RunStep(lateRound);
   RunRoutines(RoutineRun::Phase::EndOfFrame);
   DestroyDoomed();
   screen->LayOut();
@@ -103,23 +103,30 @@ void Engine::RunFixedSteps() {
   time.unspentFixedTime =
       std::min<double>(time.unspentFixedTime + frameDelta, MAX_FIXED_STEPS_PER_FRAME * Time::FIXED_STEP);
   for (; time.unspentFixedTime >= Time::FIXED_STEP; time.unspentFixedTime -= Time::FIXED_STEP)
-    RunStep(&Component::hasFixedUpdate, &Component::FixedUpdate);
+    RunStep(fixedRound);
   time.delta = frameDelta;
 }
 
 void Engine::RunFirstSteps() {
   while (!awaitingStart.empty()) {
     for (const Handle<Component>& component : std::exchange(awaitingStart, {}))
-      if (component && component->running && !std::exchange(component->started, true)) component->Start();
+      if (component && component->running && !component->started) StartComponent(*component);
   }
 }
 
-void Engine::RunStep(bool Component::* wanted, void (Component::*step)()) {
-  // By index: a step may create components, but none is removed before the end of the frame.
-  for (size_t i = 0, count = components.size(); i < count; ++i) {
-    Component& component = *components[i];
-    if (component.*wanted && component.running && component.started) (component.*step)();
-  }
+void Engine::StartComponent(Component& component) {
+  component.started = true;
+  for (Round* round : {&fixedRound, &frameRound, &lateRound})
+    round->members.insert(
+        std::ranges::upper_bound(round->members, component.creationOrder, {}, &Component::creationOrder), &component);
+  component.Start();
+}
+
+// No step changes a round: components join at their first run, and die at the end of the frame.
+void Engine::RunStep(Round& round) {
+  for (Component* component : round.members)
+    if (component->running) (component->*round.step)();
+  std::erase_if(round.members, [&](const Component* component) { return !(component->*round.wanted); });
 }
 
 void Engine::RunRoutines(RoutineRun::Phase phase) {
@@ -166,5 +173,6 @@ void Engine::Retire(const std::vector<Component*>& dying) {
     component->StopAllRoutines();
     component->Expire();
   }
-  std::erase_if(components, [](const Component* component) { return !component->life().IsAlive(); });
+  for (auto* list : {&components, &fixedRound.members, &frameRound.members, &lateRound.members})
+    std::erase_if(*list, [](const Component* component) { return !component->life().IsAlive(); });
 }

@@ -88,10 +88,19 @@ class Engine {
     uint64_t frame = 0;
   };
 
+  // The started components that take one of the three steps, in the order created. Most take none, and a city has
+  // thousands.
+  struct Round {
+    bool Component::* wanted;
+    void (Component::*step)();
+    std::vector<Component*> members;
+  };
+
   void AdvanceTime();
   void RunFixedSteps();
   void RunFirstSteps();
-  void RunStep(bool Component::* wanted, void (Component::*step)());
+  void StartComponent(Component& component);
+  static void RunStep(Round& round);
   void RunRoutines(RoutineRun::Phase phase);
   void DestroyDoomed();
   void DestroyNow(Node& node);
@@ -99,10 +108,13 @@ class Engine {
 
   FrameTime time;
   bool hasFocus = true;
-  uint64_t componentsBuilt = 0;
+  uint64_t componentsBuilt = 0, componentsCreated = 0;
   std::vector<std::unique_ptr<Scene>> loadedScenes;
   // Every created component, in the order created.
   std::vector<Component*> components;
+  Round fixedRound{&Component::hasFixedUpdate, &Component::FixedUpdate};
+  Round frameRound{&Component::hasUpdate, &Component::Update};
+  Round lateRound{&Component::hasLateUpdate, &Component::LateUpdate};
   std::vector<Handle<Component>> awaitingStart;
   std::vector<std::shared_ptr<RoutineRun>> routines;
   std::vector<Handle<Node>> doomedNodes;
