@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 
@@ -16,6 +17,14 @@ constexpr std::pair<SDL_Keycode, Key> NAMED_KEYS[] = {
     {SDLK_LEFT, Key::Left},           {SDLK_RIGHT, Key::Right},    {SDLK_UP, Key::Up},
     {SDLK_DOWN, Key::Down},           {SDLK_HOME, Key::Home},      {SDLK_END, Key::End},
 };
+
+// Software GL takes megabytes for each frame and frees them again. Left to itself the heap would hand them back to the
+// system every time, and fault every page in anew.
+void KeepFreedMemory() {
+  constexpr int MEGABYTE = 1 << 20;
+  mallopt(M_TRIM_THRESHOLD, 48 * MEGABYTE);
+  mallopt(M_MMAP_THRESHOLD, 2 * MEGABYTE);
+}
 
 Key KeyOf(SDL_Keycode code) {
   for (const auto& [named, key] : NAMED_KEYS)
@@ -58,6 +67,7 @@ Window::Window() : native(std::make_unique<Native>()) {}
 Window::~Window() = default;
 
 Result<std::unique_ptr<Window>> Window::Open(const Options& options) {
+  KeepFreedMemory();
   if (options.offscreen) {
     SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
