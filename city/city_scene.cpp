@@ -15,7 +15,7 @@
 #include "city/town/town.h"
 #include "city/traffic/traffic_scene.h"
 #include "engine/spatial/world_view.h"
-#include "foundation/audio/audio_source.h"
+#include "foundation/audio/audio_manager.h"
 #include "foundation/audio/bgm_player.h"
 #include "foundation/audio/play_random_audios.h"
 #include "foundation/kit/kit.h"
@@ -33,6 +33,10 @@ constexpr float ROLLING_VOLUME = 0.5f;
 // In a place's space: from the middle of its front, with z across the street.
 constexpr Vec3 ARRIVAL_ANCHOR{3.5f, 2.8f, 15.8f}, ARRIVAL_FOCUS{0, 4, -5}, ENTRANCE{0, 1.9f, -1.5f};
 constexpr Vec3 HOME_TRIGGER_SIZE{4, 2, 1};
+
+constexpr std::array AMBIENT_SOUNDS = {"CityBirds", "CityBreeze", "CityChatter", "CityMyna", "CityBell", "CityHorn", "CityTempleChime"};
+// The others that may begin while the bicycle rolls.
+constexpr std::array SOUNDS_ON_THE_WAY = {"BicycleRoll", "CarEngine", "EngineStart", "HeartAlert", "Arrival"};
 
 struct Roads {
   CityPlan plan;
@@ -110,11 +114,11 @@ Bicycle& AddBicycle(Node& root, const PerLane<LanePaths>& lanes, Lane lane) {
 void AddSounds(Node& root, const PhysicalTrainingActivity& ride) {
   root.Add<BgmPlayer>(BgmPlayer::Pieces{"ride"});
   auto& ambience =
-      root.Add<PlayRandomAudios>(std::vector<std::string>{"CityBirds", "CityBreeze", "CityChatter", "CityMyna",
-                                                          "CityBell", "CityHorn", "CityTempleChime"},
-                                 [&ride] { return ride.Paused(); });
+      root.Add<PlayRandomAudios>(std::vector<std::string>(AMBIENT_SOUNDS.begin(), AMBIENT_SOUNDS.end()), [&ride] { return ride.Paused(); });
   ambience.minWaitBetweenPlays = 4;
   ambience.maxWaitBetweenPlays = 11;
+  for (const char* name : AMBIENT_SOUNDS) AudioManager::Preload(AudioClip::Sound(name));
+  for (const char* name : SOUNDS_ON_THE_WAY) AudioManager::Preload(AudioClip::Sound(name));
 }
 
 }  // namespace

@@ -9,7 +9,9 @@ namespace {
 
 using namespace StreetSection;
 
-constexpr int POOL_SIZE = 20, WALKERS_PER_SET = 2, WAYPOINTS_PER_SET = 5;
+// Of each of the four pools: about what the busiest plots take, so that a pool seldom grows in mid-ride.
+constexpr int POOL_SIZE = 100;
+constexpr int WALKERS_PER_SET = 2, WAYPOINTS_PER_SET = 5;
 constexpr float BODY_RADIUS = 0.25f, AREA_HEIGHT = 20;
 // From a street's centre line: people stand by the houses, and walk in a shallow zigzag between them and the trees.
 constexpr float STANDING_LINE = BUILDING_LINE - 0.55f, WALKING_LINE = BUILDING_LINE - 1.65f, ZIGZAG = 0.25f;
@@ -111,7 +113,7 @@ std::vector<AreaManager::Plot> AddPlots(Node& parent, const CityPlan& plan) {
 }
 
 // The rider arrives wherever two areas may meet, so the landmarks do not depend on them for company.
-void AddRegulars(Node& parent, const CityPlan& plan) {
+void AddRegulars(Node& parent, const CityPlan& plan, const std::shared_ptr<Wardrobe>& wardrobe) {
   struct Spot {
     Figure figure;
     // To the side of the entrance and toward the street, and turned away from facing it.
@@ -119,7 +121,6 @@ void AddRegulars(Node& parent, const CityPlan& plan) {
   };
   constexpr Spot SPOTS[] = {
       {Figure::Woman, 3.1f, -0.3f, -15}, {Figure::Man, -6.4f, -0.35f, -65}, {Figure::Woman, -7.3f, -0.3f, 70}};
-  const auto wardrobe = std::make_shared<Wardrobe>();
   for (const CityPlan::Place& place : plan.places) {
     const Vec2 out = DirectionOf(place.facing);
     for (const Spot& spot : SPOTS) {
@@ -134,9 +135,8 @@ void AddRegulars(Node& parent, const CityPlan& plan) {
 
 }  // namespace
 
-void AddPedestrianPools(Node& inScene, const PauseEvents& ride) {
+void AddPedestrianPools(Node& inScene, const PauseEvents& ride, const std::shared_ptr<Wardrobe>& wardrobe) {
   ObjectPoolHandler& pools = ObjectPoolHandler::Of(inScene);
-  const auto wardrobe = std::make_shared<Wardrobe>();
   for (const Figure figure : {Figure::Woman, Figure::Man}) {
     const auto standing = [=](Node& holder) -> Node& { return AddPerson(holder, figure, wardrobe); };
     const auto walking = [=](Node& holder) -> Node& {
@@ -152,8 +152,9 @@ void AddPedestrianPools(Node& inScene, const PauseEvents& ride) {
 AreaManager& AddPedestrians(Node& parent, const CityPlan& plan, const Transform& player,
                             AreaManager::LookAhead lookAhead, const PauseEvents& ride) {
   Node& root = parent.AddChild("Pedestrians");
-  AddPedestrianPools(root, ride);
-  AddRegulars(root, plan);
+  const auto wardrobe = std::make_shared<Wardrobe>();
+  AddPedestrianPools(root, ride, wardrobe);
+  AddRegulars(root, plan, wardrobe);
   auto& manager = root.Add<AreaManager>(std::move(lookAhead));
   manager.plots = AddPlots(root, plan);
   manager.player = player;

@@ -5,7 +5,7 @@
 #include "city/plan/city_plan.h"
 
 // Fills the scene's pools with people who stand and people who walk.
-void AddPedestrianPools(Node& inScene, const PauseEvents& ride);
+void AddPedestrianPools(Node& inScene, const PauseEvents& ride, const std::shared_ptr<Wardrobe>& wardrobe);
 
 // The pools, the plots with their areas, and the regulars who always stand in front of the landmarks.
 AreaManager& AddPedestrians(Node& parent, const CityPlan& plan, const Transform& player,

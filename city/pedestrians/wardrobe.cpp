@@ -129,11 +129,11 @@ SharedMesh FarTrunk(const Look& look) {
 
 }  // namespace
 
-const Outfit& Wardrobe::Get(Figure figure, int number) {
-  std::optional<Outfit>& outfit = outfits[static_cast<int>(figure)].at(number);
-  if (!outfit) {
-    const Look look = Choose(figure, number);
-    outfit = Outfit{Trunk(look), Arm(look), Leg(look, false), FarTrunk(look), Leg(look, true)};
+Wardrobe::Wardrobe() {
+  for (const Figure figure : {Figure::Woman, Figure::Man}) {
+    for (int number = 0; number < OUTFITS; ++number) {
+      const Look look = Choose(figure, number);
+      outfits[static_cast<int>(figure)][number] = {Trunk(look), Arm(look), Leg(look, false), FarTrunk(look), Leg(look, true)};
+    }
   }
-  return *outfit;
 }

@@ -1,8 +1,6 @@
 // The meshes of the townspeople. An outfit is a whole look (skin, hair, clothes and what is carried) on a figure of
-// standard height, modelled when it is first worn and then shared.
+// standard height, shared by all who wear it.
 #pragma once
-
-#include <optional>
 
 #include "platform/display/mesh.h"
 
@@ -22,9 +20,12 @@ class Wardrobe {
  public:
   static constexpr int OUTFITS = 36;
 
+  // Models them all, so that none has to be in mid-ride.
+  Wardrobe();
+
   // The same number always gives the same look.
-  const Outfit& Get(Figure figure, int number);
+  const Outfit& Get(Figure figure, int number) const { return outfits[static_cast<int>(figure)].at(number); }
 
  private:
-  std::array<std::array<std::optional<Outfit>, OUTFITS>, 2> outfits;
+  std::array<std::array<Outfit, OUTFITS>, 2> outfits;
 };

@@ -1,5 +1,6 @@
 #include "engine/spatial/world_view.h"
 
+#include "engine/spatial/mesh_renderer.h"
 #include "engine/ui/painter.h"
 #include "engine/ui/screen.h"
 #include "platform/display/mesh_pass.h"
@@ -16,6 +17,13 @@ Bitmap RenderPicture(const std::string& name) {
   return pictures.Render(name, glm::round(size * scale)).value_or(Bitmap({1, 1}));
 }
 
+std::unique_ptr<MeshPass> MakePassFor(Scene& scene) {
+  auto pass = std::make_unique<MeshPass>(RenderPicture);
+  for (const MeshRenderer* renderer : scene.root().GetAllInChildren<MeshRenderer>())
+    if (renderer->options.surface == Surface::Picture) pass->Preload(renderer->options.material.picture);
+  return pass;
+}
+
 }  // namespace
 
 WorldView::WorldView(Camera& camera) : camera(camera) {}
@@ -29,7 +37,7 @@ void WorldView::Arrange(const Box& box) {
 void WorldView::Draw(Painter& painter, const Box& box) const {
   if (!camera) return;
   painter.Custom(box, [this](const Box& pixels) {
-    if (!pass) pass = std::make_unique<MeshPass>(RenderPicture);
+    if (!pass) pass = MakePassFor(camera->node().scene());
     pass->Draw(camera->See(), pixels);
   });
 }

@@ -43,6 +43,10 @@ AudioSource& AudioManager::TakeSource() {
   return *audioSourcePool[std::exchange(audioIndex, (audioIndex + 1) % audioSourcePool.size())];
 }
 
+void AudioManager::Preload(const AudioClip& clip) {
+  if (instance && LengthOf(clip) && instance->output) instance->output->Preload(clip.File());
+}
+
 std::optional<Seconds> AudioManager::LengthOf(const AudioClip& clip) {
   const Path file = clip.File();
   if (!instance) return ReadLength(file);

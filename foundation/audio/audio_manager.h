@@ -41,6 +41,8 @@ class AudioManager final : public Component {
   void SetMusicVolume(float value);
   void SetSFXVolume(float value);
 
+  // Reads an effect now, while a scene loads, and not in the frame in which it is first played.
+  static void Preload(const AudioClip& clip);
   // Empty, and reported, for a clip whose file is missing or damaged.
   static std::optional<Seconds> LengthOf(const AudioClip& clip);
 

@@ -245,7 +245,7 @@ void MeshPass::DrawSurfaces(const MeshFrame& frame) {
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glEnable(GL_CULL_FACE);
-  if (textures.empty()) RehearsePicture();
+  if (!textures.contains("")) RehearsePicture();
   DrawItems(frame, Surface::Picture, pictured);
 }
 

@@ -19,6 +19,8 @@ class MeshPass {
   MeshPass& operator=(const MeshPass&) = delete;
   ~MeshPass();
 
+  // Makes the picture's texture now, and not in the frame that first shows it.
+  void Preload(const std::string& picture) { TextureOf(picture); }
   // Covers that box of the window.
   void Draw(const MeshFrame& frame, const Box& pixels);
 

@@ -76,6 +76,8 @@ class MixerOutput final : public AudioOutput {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 
+  void Preload(const Path& file) override { Decoded(file); }
+
   std::unique_ptr<Voice> Play(const Request& request) override {
     return request.streamed ? Stream(request) : PlayFromMemory(request);
   }
@@ -86,16 +88,22 @@ class MixerOutput final : public AudioOutput {
     return nullptr;
   }
 
+  // Null for a file that cannot be read.
+  Mix_Chunk* Decoded(const Path& file) {
+    Chunk& chunk = chunks[file];
+    if (!chunk) chunk.reset(Mix_LoadWAV(file.c_str()));
+    return chunk.get();
+  }
+
   std::unique_ptr<Voice> PlayFromMemory(const Request& request) {
-    Chunk& chunk = chunks[request.file];
-    if (!chunk) chunk.reset(Mix_LoadWAV(request.file.c_str()));
+    Mix_Chunk* chunk = Decoded(request.file);
     if (!chunk) return Unplayable(request.file);
     const auto free = std::ranges::find(taken, false);
     if (free == taken.end()) return nullptr;
     const int channel = static_cast<int>(free - taken.begin());
     auto voice = std::make_unique<ChannelVoice>(channel, *free);
     voice->SetVolume(request.volume);
-    Mix_PlayChannel(channel, chunk.get(), request.loop ? -1 : 0);
+    Mix_PlayChannel(channel, chunk, request.loop ? -1 : 0);
     return voice;
   }
 

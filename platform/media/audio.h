@@ -27,6 +27,8 @@ class AudioOutput {
 
   virtual ~AudioOutput() = default;
 
+  // Decodes a file that is not streamed now, so that its first playing does not hold up a frame.
+  virtual void Preload(const Path& /*file*/) {}
   // Null when the file cannot be played or too much is sounding already.
   virtual std::unique_ptr<Voice> Play(const Request& request) = 0;
 };

@@ -45,7 +45,7 @@ class Pedestrians : public testing::Test {
 
 class PooledPedestrians : public Pedestrians {
  protected:
-  PooledPedestrians() { AddPedestrianPools(test.root, ride); }
+  PooledPedestrians() { AddPedestrianPools(test.root, ride, std::make_shared<Wardrobe>()); }
 };
 
 TEST_F(PooledPedestrians, OnlyThePlayersAreaAndTheOneAheadAreShownUntilThePlotIsLeft) {
