@@ -31,6 +31,8 @@ class Bicycle final : public Component {
   // In segments a second.
   float MaxSpeed() const { return maxSpeed; }
   int CurSpeed() const { return static_cast<int>(curSpeed); }
+  // What it last rode at, as a share of full speed: the target, or 0 behind a car.
+  float SpeedPercentage() const { return curSpeed / maxSpeed; }
   float currentPathPercentage() const { return pathPercentage; }
 
   void SetUseCadence(bool useCadence);

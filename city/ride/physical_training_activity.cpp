@@ -98,7 +98,7 @@ Routine PhysicalTrainingActivity::CountTimePlayed() {
 Routine PhysicalTrainingActivity::CountDistance() {
   for (;; co_await NextFrame()) {
     if (!bicycle.CanMove || bicycle.WaitingForPath || Paused()) continue;
-    const float wheelTurnsPerSecond = bicycle.TargetSpeedPercentage * Bicycle::MAX_CADENCE_POSSIBLE / 60;
+    const float wheelTurnsPerSecond = bicycle.SpeedPercentage() * Bicycle::MAX_CADENCE_POSSIBLE / 60;
     const float metres = Time::Delta() * (wheelTurnsPerSecond * WHEEL_PERIMETER);
     distanceCoveredInMeters += metres;
     distanceLeft = std::max(distanceLeft - metres, 0.f);

@@ -378,7 +378,9 @@ TEST_F(RideTest, TheRiderIsTheUsersAvatarOrTheFirstAndPedalsAtTheirCadence) {
 }
 
 TEST_F(RideTest, ACarInTheWayStopsTheBicycleAndABlockedOneIsPushedBack) {
-  OpenAndSetOff();
+  OpenAndSetOff({.from = B1SL, .to = C2BE, .withSensor = false});
+  HoldFinger(driver);
+  driver.RunFor(1);
   const Transform& rider = TheBicycle().transform();
   scene().AddChild("Ground").Add<Collider>(
       Collider::Setup{.shape = Collider::GroundShape{}, .role = Collider::Role::Fixed});
@@ -393,7 +395,9 @@ TEST_F(RideTest, ACarInTheWayStopsTheBicycleAndABlockedOneIsPushedBack) {
 
   TrafficCar& parked = park(0);
   driver.RunFor(2);
+  const float covered = ride().GetDistanceCoveredInMeters();
   EXPECT_EQ(MetresIn(2), 0);
+  EXPECT_EQ(ride().GetDistanceCoveredInMeters(), covered);
   parked.node().Destroy();
 
   // This one faces the bicycle and stands because of it.
