@@ -4,6 +4,7 @@
 #include "city/bicycle/bicycle_animator.h"
 #include "city/bicycle/bicycle_camera.h"
 #include "city/bicycle/bicycle_path_tracker.h"
+#include "city/bicycle/camera_boom.h"
 #include "city/bicycle/cyclist_model.h"
 #include "city/hud/hud_menu.h"
 #include "city/hud/hud_scene.h"
@@ -34,7 +35,8 @@ constexpr float ROLLING_VOLUME = 0.5f;
 constexpr Vec3 ARRIVAL_ANCHOR{3.5f, 2.8f, 15.8f}, ARRIVAL_FOCUS{0, 4, -5}, ENTRANCE{0, 1.9f, -1.5f};
 constexpr Vec3 HOME_TRIGGER_SIZE{4, 2, 1};
 
-constexpr std::array AMBIENT_SOUNDS = {"CityBirds", "CityBreeze", "CityChatter", "CityMyna", "CityBell", "CityHorn", "CityTempleChime"};
+constexpr std::array AMBIENT_SOUNDS = {"CityBirds", "CityBreeze", "CityChatter",    "CityMyna",
+                                       "CityBell",  "CityHorn",   "CityTempleChime"};
 // The others that may begin while the bicycle rolls.
 constexpr std::array SOUNDS_ON_THE_WAY = {"BicycleRoll", "CarEngine", "EngineStart", "HeartAlert", "Arrival"};
 
@@ -113,8 +115,8 @@ Bicycle& AddBicycle(Node& root, const PerLane<LanePaths>& lanes, Lane lane) {
 
 void AddSounds(Node& root, const PhysicalTrainingActivity& ride) {
   root.Add<BgmPlayer>(BgmPlayer::Pieces{"ride"});
-  auto& ambience =
-      root.Add<PlayRandomAudios>(std::vector<std::string>(AMBIENT_SOUNDS.begin(), AMBIENT_SOUNDS.end()), [&ride] { return ride.Paused(); });
+  auto& ambience = root.Add<PlayRandomAudios>(std::vector<std::string>(AMBIENT_SOUNDS.begin(), AMBIENT_SOUNDS.end()),
+                                              [&ride] { return ride.Paused(); });
   ambience.minWaitBetweenPlays = 4;
   ambience.maxWaitBetweenPlays = 11;
   for (const char* name : AMBIENT_SOUNDS) AudioManager::Preload(AudioClip::Sound(name));

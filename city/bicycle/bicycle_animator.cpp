@@ -7,9 +7,6 @@
 
 namespace {
 
-// The share of the angle that the boom makes up in a second is 1 - e^-rate.
-constexpr float BOOM_RATE = 2.6f;
-
 int ChosenAvatar() {
   const UserProfile* profile = AccountManager::instance->GetUserProfile();
   return profile && !ApplicationManager::instance->isDemo ? profile->GetAvatarIndex() : 0;
@@ -36,10 +33,4 @@ void BicycleAnimator::Update() {
                           .Right = TURN_ANGLE_THRESHOLD < turned};
   prevYRotation = rider.Heading();
   prevPos = rider.Position();
-}
-
-void CameraBoom::Update() {
-  const Quat goal = Transform::Of(*node().parent()).Rotation();
-  rotation = glm::slerp(rotation.value_or(goal), goal, 1 - std::exp(-BOOM_RATE * Time::Delta()));
-  Transform::Of(node()).SetRotation(*rotation);
 }

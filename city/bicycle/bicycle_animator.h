@@ -21,11 +21,3 @@ class BicycleAnimator final : public Component {
   float prevYRotation = 0;
   Vec3 prevPos;
 };
-
-// Carries the camera's points. It turns after the bicycle with a little lag, so that the view never jerks into a bend.
-class CameraBoom final : public Component {
- private:
-  void Update() override;
-
-  std::optional<Quat> rotation;
-};

@@ -7,8 +7,6 @@
 namespace {
 
 constexpr float DEGREES_PER_FRAME = 3;
-// Two rotations whose dot product is above this are the same.
-constexpr float ALIGNED = 0.999999f;
 // The first turn is cut short: it runs for this much of a one-second curve.
 constexpr Seconds TURN_TIME = 0.6f;
 constexpr Seconds MOVE_TIME = 1, FLIGHT_TIME = 2, FADE_TIME = 1;
@@ -58,8 +56,7 @@ Routine BicycleCamera::Arrive() {
     transform().SetPosition(glm::mix(from, to, EaseInOut(t)));
     TurnTowardTarget();
   });
-  for (; std::abs(glm::dot(transform().Rotation(), RotationToTarget())) <= ALIGNED; co_await NextFrame())
-    TurnTowardTarget();
+  for (; AngleBetween(transform().Rotation(), RotationToTarget()) > 0; co_await NextFrame()) TurnTowardTarget();
 }
 
 void BicycleCamera::AnimateCameraEnter() {

@@ -93,8 +93,3 @@ void TaskListUI::DisplayDestinationContext() {
   CityNavigationManager::instance->hudMenu->ShowDestination(
       Localized(fmt::format("Destination_{}", LocationName(CityNavigationManager::DestinationID()))));
 }
-
-Routine TaskItemUI::CrossOut() {
-  crossoutUI.node().SetActive(true);
-  co_await Over(FADE_TIME, [this](float t) { crossoutUI.fillAmount = t; });
-}

@@ -43,17 +43,3 @@ class TaskListUI final : public Component {
   Node* curBanner = nullptr;
   RoutineHandle presenting;
 };
-
-// A line of a list of tasks that can be crossed out.
-class TaskItemUI final : public Component {
- public:
-  explicit TaskItemUI(Image& crossoutUI) : crossoutUI(crossoutUI) {}
-
-  void AnimateCrossout() { RestartRoutine(crossingOut, CrossOut()); }
-
- private:
-  Routine CrossOut();
-
-  Image& crossoutUI;
-  RoutineHandle crossingOut;
-};

@@ -6,7 +6,6 @@
 
 class AudioSource;
 class Button;
-class Image;
 class ToastPrompt;
 class Transform;
 

@@ -133,7 +133,8 @@ Wardrobe::Wardrobe() {
   for (const Figure figure : {Figure::Woman, Figure::Man}) {
     for (int number = 0; number < OUTFITS; ++number) {
       const Look look = Choose(figure, number);
-      outfits[static_cast<int>(figure)][number] = {Trunk(look), Arm(look), Leg(look, false), FarTrunk(look), Leg(look, true)};
+      outfits[static_cast<int>(figure)][number] = {Trunk(look), Arm(look), Leg(look, false), FarTrunk(look),
+                                                   Leg(look, true)};
     }
   }
 }

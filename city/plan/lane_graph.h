@@ -5,23 +5,11 @@
 #include <vector>
 
 #include "city/plan/city_plan.h"
+#include "city/plan/curve.h"
 
 // The side of the road that everyone keeps to. Its value is the lane index of a profile.
 enum class Lane { Left, Right };
 inline constexpr int LANE_COUNT = 2;
-
-// A cubic Bezier curve on the ground.
-struct Curve {
-  std::array<Vec2, 4> points;
-
-  static Curve Line(Vec2 from, Vec2 to);
-
-  Vec2 At(float t) const;
-  Vec2 Tangent(float t) const;
-  float Length() const;
-  // The same curve, cut into equal parts of about that length.
-  std::vector<Curve> Cut(float partLength) const;
-};
 
 struct LaneGraph {
   enum class Turn { Forward, Left, Right };

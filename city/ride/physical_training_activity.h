@@ -8,7 +8,6 @@
 #include "engine/core/node.h"
 
 class Bicycle;
-class BicyclePath;
 
 class PhysicalTrainingActivity final : public Component {
  public:

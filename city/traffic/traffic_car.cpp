@@ -13,7 +13,6 @@
 namespace {
 
 constexpr Seconds DRIVE_STEP = 0.02f, TURNING_TIME = 8;
-constexpr float KMH_PER_METRE_SECOND = 3.6f;
 constexpr float WAYPOINT_REACH = 5;
 
 constexpr int STEPS_PER_OBSTACLE_TEST = 6;

@@ -10,6 +10,8 @@
 class AudioSource;
 class ObjectDistanceBehavior;
 
+inline constexpr float KMH_PER_METRE_SECOND = 3.6f;
+
 // While its node is shown, the vehicle that the node belongs to is held still.
 class CarHold final : public Component {
  private:

@@ -19,7 +19,7 @@ constexpr float EDGING_CAUTION = 0.3f;
 
 // The speed from which gentle braking comes down to `endSpeed` within that distance, both in km/h.
 float SpeedToSlowWithin(float metres, float endSpeed = 0) {
-  constexpr float KMH_SQUARED = 3.6f * 3.6f;
+  constexpr float KMH_SQUARED = KMH_PER_METRE_SECOND * KMH_PER_METRE_SECOND;
   return std::sqrt(endSpeed * endSpeed + 2 * GENTLE_BRAKING * std::max(metres, 0.f) * KMH_SQUARED);
 }
 

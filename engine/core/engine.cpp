@@ -102,8 +102,7 @@ void Engine::RunFixedSteps() {
   const Seconds frameDelta = std::exchange(time.delta, Time::FIXED_STEP);
   time.unspentFixedTime =
       std::min<double>(time.unspentFixedTime + frameDelta, MAX_FIXED_STEPS_PER_FRAME * Time::FIXED_STEP);
-  for (; time.unspentFixedTime >= Time::FIXED_STEP; time.unspentFixedTime -= Time::FIXED_STEP)
-    RunStep(fixedRound);
+  for (; time.unspentFixedTime >= Time::FIXED_STEP; time.unspentFixedTime -= Time::FIXED_STEP) RunStep(fixedRound);
   time.delta = frameDelta;
 }
 

@@ -1,5 +1,5 @@
 // The physics of one scene: it moves the vehicles in fixed steps and answers questions about the colliders, which
-// stand where they stood at the start of the frame.
+// stand where they stood at its last update.
 #pragma once
 
 #include "engine/physics/collider.h"

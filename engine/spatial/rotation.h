@@ -20,6 +20,7 @@ Quat LookRotation(Vec3 forward);
 // From -180 to 180; 0 is along z.
 float HeadingOf(Vec3 direction);
 Vec3 DirectionOf(float heading);
+// Exactly 0 for two that are all but the same.
 float AngleBetween(Quat a, Quat b);
 // Along the shortest arc, by at most `maxAngle`.
 Quat RotateTowards(Quat from, Quat to, float maxAngle);
