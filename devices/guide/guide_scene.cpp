@@ -25,6 +25,14 @@ std::string SubtitleAt(double seconds) {
   return fmt::format("{}. {}", step + 1, Localized(SUBTITLES[step].key));
 }
 
+// Covers the clip's own captions, unless they are in the user's language.
+class SubtitleBand final : public Widget {
+  void HandDown(Inherited& state, const Box&) const override {
+    const Language language = TextManager::CurrentLanguage();
+    if (language == Language::EN || language == Language::CN) state.tint.a = 0;
+  }
+};
+
 // A row of buttons over the dimmed picture.
 Node& AddOverlay(Node& picture, const char* name) {
   Node& overlay = kit::Row(picture, {.gap = theme::MARGIN}, Rect::Fill());
@@ -59,6 +67,7 @@ VideoPlayerManager& AddGuidePlayer(Node& parent, const Rect& rect, Node& page) {
   auto& player = frame.Add<VideoPlayerManager>(
       VideoPlayerManager::Widgets{screen, *controls.Get<OpacityGroup>(), *end.Get<OpacityGroup>(),
                                   *pause.node().GetInChildren<Label>(), failure.node()});
+  band.Add<SubtitleBand>();
   Label& subtitle = kit::Live(
       band, [&player, &failure] { return failure.node().IsActiveSelf() ? "" : SubtitleAt(player.Position()); },
       {.size = SUBTITLE_SIZE, .bold = true, .rect = Rect::Fill({8, 0})});

@@ -36,7 +36,7 @@ class VideoPlayerManager final : public Component {
 
   const Widgets ui;
   // Asset names. The first of a list is played.
-  std::vector<std::string> videoClips{"video/guide.ogv"}, chineseVideoClips{"video/guide.ogv"};
+  std::vector<std::string> videoClips{"video/guide_en.ogv"}, chineseVideoClips{"video/guide_cn.ogv"};
   bool B_isPaused = false;
   bool B_isFullScreen = false;
   // The seconds that are left.

@@ -212,7 +212,8 @@ TEST(PedestriansOnARide, AreThereBeforeTheRiderAndStopWithThePauseButton) {
   OpenCity(driver, {.from = LocationID::A1SR, .to = LocationID::C3BE});
   SetOff(driver);
   int early = 0, late = 0;
-  driver.engine().e_OnLog.Add(driver, [&](Log::Level, std::string_view line) {
+  Object listener;
+  driver.engine().e_OnLog.Add(listener, [&](Log::Level, std::string_view line) {
     early += line.starts_with("PLAYER WILL ENTER");
     late += line.starts_with("PLAYER ENTERING");
   });

@@ -1,16 +1,15 @@
-"""What the headband guide shows when. Each step draws itself `t` seconds after its start.
-
-It has no words: the app covers the bottom fifth with a subtitle.
-"""
+"""What the headband guide shows when. Each step draws itself `t` seconds after its start."""
 
 import math
 from dataclasses import dataclass
 from typing import Callable
+from xml.sax.saxutils import escape
 
 from . import drawings as draw
 from .drawings import both_sides, group
 
 WIDTH, HEIGHT = 640, 400
+FONTS = {"en": "Noto Sans", "cn": "Noto Sans CJK SC"}
 FACE_X, FACE_Y = 320, 158
 WORN_Y, RAISED_Y = -30, -112  # the headband's height above the middle of the face
 RESTING_ARM = (130, 220, -4)
@@ -87,20 +86,29 @@ def ready(t):
 class Step:
     seconds: float
     picture: Callable
+    captions: dict
 
 
-# SUBTITLES in guide_scene.cpp holds the times at which these start.
 STEPS = (
-    Step(3.8, switch_on),
-    Step(3, clear_forehead),
-    Step(3.6, put_on),
-    Step(3.6, check_sensors),
-    Step(2, ready),
+    Step(3.8, switch_on, {"en": "Hold the button until it lights up", "cn": "按住电源键，直到指示灯亮起"}),
+    Step(3, clear_forehead, {"en": "Brush your hair off your forehead", "cn": "拨开额头上的头发"}),
+    Step(3.6, put_on, {"en": "Wear it just above your eyebrows", "cn": "将头环戴在眉毛上方"}),
+    Step(3.6, check_sensors, {"en": "Let all four sensors touch your skin", "cn": "让四个传感器都贴紧皮肤"}),
+    Step(2, ready, {"en": "Relax. You are ready!", "cn": "放轻松，准备好了！"}),
 )
 SECONDS = sum(step.seconds for step in STEPS)
 
 
-def frame(t):
+def caption(index, language):
+    def text(x, y, colour, words):
+        return (f'<text x="{x}" y="{y}" fill="{colour}" font-family="{FONTS[language]}" font-size="29" '
+                f'font-weight="bold" text-anchor="middle">{escape(words)}</text>')
+
+    return group(draw.box(0, 326, WIDTH, 110, 24, draw.CARD), draw.disc(44, 363, 22, draw.PRIMARY),
+                 text(44, 373, draw.CARD, str(index + 1)), text(345, 373, draw.TEXT, STEPS[index].captions[language]))
+
+
+def frame(t, language):
     index = 0
     while index < len(STEPS) - 1 and t >= STEPS[index].seconds:
         t -= STEPS[index].seconds
@@ -109,4 +117,5 @@ def frame(t):
     if index > 0:
         before = STEPS[index - 1]
         picture += group(before.picture(before.seconds), opacity=1 - ease(t, 0, DISSOLVE))
-    return f'<svg xmlns="http://www.w3.org/2000/svg" width="{WIDTH}" height="{HEIGHT}">{picture}</svg>'
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{WIDTH}" height="{HEIGHT}">'
+            f"{picture}{caption(index, language)}</svg>")
