@@ -100,7 +100,9 @@ void Image::DrawPanel(Painter& painter, const Box& box) const {
     painter.FillLip(box, radius, lip, (border > 0 ? borderColor : color).Shaded(LIP_BRIGHTNESS));
     face.min.y += lip;
   }
-  painter.FillPanel(face, radius, color);
+  // The face ends under its border, so that their two smooth edges do not mix.
+  const float inset = borderColor.a >= 1 ? border / 2 : 0;
+  painter.FillPanel(face.Grown(-inset), radius - inset, color);
   painter.StrokePanel(face, radius, border, borderColor);
 }
 
