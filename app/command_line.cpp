@@ -48,7 +48,7 @@ Result<int> CommandLine::Number(const std::string& name, int fallback, int min, 
 Result<glm::ivec2> CommandLine::Size(const std::string& name, glm::ivec2 fallback) const {
   if (!Has(name)) return fallback;
   const std::vector<std::string> sides = Split(values.at(name), 'x');
-  const glm::ivec2 size(ParseInt(sides.front()).value_or(0), ParseInt(sides.back()).value_or(0));
+  glm::ivec2 size(ParseInt(sides.front()).value_or(0), ParseInt(sides.back()).value_or(0));
   if (sides.size() != 2 || size != glm::clamp(size, MIN_WINDOW_SIDE, MAX_WINDOW_SIDE))
     return Fail("{} takes a size such as 1280x800, each side from {} to {}.", name, MIN_WINDOW_SIDE, MAX_WINDOW_SIDE);
   return size;

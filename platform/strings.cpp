@@ -88,6 +88,7 @@ std::string DecodeToUtf8(std::string_view bytes) {
   constexpr std::string_view UTF8_MARK = "\xEF\xBB\xBF";
   if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
     const auto length = static_cast<gssize>(bytes.size());
+    // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): the length is passed with it.
     if (gchar* text = g_convert(bytes.data(), length, "UTF-8", "UTF-16", nullptr, nullptr, nullptr)) return Adopt(text);
   }
   return ValidUtf8(bytes.substr(bytes.starts_with(UTF8_MARK) ? UTF8_MARK.size() : 0));

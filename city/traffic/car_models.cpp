@@ -187,7 +187,8 @@ CarModel Lorry(Color paint) {
   mesh.Block({-half, BED, SHELL.back}, {half, RAIL, CAB_BACK - 0.1f}, WOOD);
   mesh.Block({-half - 0.02f, BED + 0.24f, SHELL.back - 0.02f}, {half + 0.02f, BED + 0.36f, CAB_BACK - 0.08f}, paint);
   for (int crate = 0; crate < 8; ++crate) {
-    const Vec3 place{crate % 2 ? 0.5f : -0.5f, RAIL + 0.15f, SHELL.back + 0.65f + 1.1f * (crate / 2)};
+    const int row = crate / 2;
+    const Vec3 place{crate % 2 ? 0.5f : -0.5f, RAIL + 0.15f, SHELL.back + 0.65f + 1.1f * row};
     mesh.Cuboid(place, {0.88f, 0.3f, 0.95f}, WOOD.Mixed(CREAM, 0.4f));
     mesh.Ball(place + axis::UP * 0.15f, {0.4f, 0.22f, 0.44f}, FRUIT[crate % FRUIT.size()], 6, 3);
   }

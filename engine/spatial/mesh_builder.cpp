@@ -10,7 +10,7 @@ constexpr float PI = std::numbers::pi_v<float>;
 constexpr float NORMAL_SCALE = 127;
 
 std::array<uint8_t, 4> Pack(Color color) {
-  const auto byte = [](float value) { return static_cast<uint8_t>(glm::clamp(value, 0.f, 1.f) * 255 + 0.5f); };
+  const auto byte = [](float value) { return static_cast<uint8_t>(std::lrint(glm::clamp(value, 0.f, 1.f) * 255)); };
   return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 

@@ -73,7 +73,8 @@ Node* ObjectPoolHandler::Spawn(PoolType poolType, Node& newParent, bool getRando
   const auto& idle = found->targetParent->children();
   if (idle.empty()) {
     Log::Error("Pool {} empty. Creating new objects.", NameOf(poolType));
-    const PoolObject pool = *found;
+    // A copy, since building an object may add pools to the list.
+    const PoolObject pool = *found;  // NOLINT(performance-unnecessary-copy-initialization)
     for (int copy = 0; copy < GROWTH_STEP; ++copy) IncreasePoolSize(pool);
     getRandom = false;
   }

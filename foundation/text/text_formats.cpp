@@ -56,7 +56,7 @@ std::string TextManager::GetLocalizedTrimmedDate(int day, int month, int year, s
   const std::optional<DateMarks> marks = DateMarksOf(language);
   const int monthNumber = std::clamp(month, 1, 12);
   const std::string d = fmt::format("{}{}", std::max(day, 1), marks ? marks->day : "");
-  const std::string y = fmt::format("{:04}{}", year > 0 ? year : DEFAULT_YEAR, marks ? marks->year : "");
+  std::string y = fmt::format("{:04}{}", year > 0 ? year : DEFAULT_YEAR, marks ? marks->year : "");
 
   if (month < 0) return y;
   if (year < 0 && day < 0) return MonthName(monthNumber, charlimit, language);

@@ -61,7 +61,7 @@ Language TextManager::CurrentLanguage() {
 }
 
 std::string TextManager::GetLocalizedText(std::string_view messageKey, MessageText messageType) const {
-  const std::string key = Trim(messageKey);
+  std::string key = Trim(messageKey);
   if (key.empty()) return key;
   if (const std::string* text = Find(key, messageType)) return Trim(*text).empty() ? key : Normalize(*text);
   e_OnKeyMissing.Raise(key);

@@ -35,7 +35,7 @@ CsvRows CsvToStringArr2D(std::string_view csv, int topLinesToExclude, const Patt
 }
 
 Result<Path> WriteCsv(std::string_view content, const Path& directory, const std::string& filename) {
-  const Path path = directory / (Contains(filename, ".csv") ? filename : filename + ".csv");
+  Path path = directory / (Contains(filename, ".csv") ? filename : filename + ".csv");
   if (const Status written = WriteFileAtomically(path, content); !written) return Failure{written.error()};
   return path;
 }

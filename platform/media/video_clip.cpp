@@ -3,7 +3,6 @@
 #include <theora/theoradec.h>
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
@@ -17,7 +16,7 @@ std::optional<std::vector<Packet>> Demultiplex(const std::string& bytes) {
   ogg_sync_state sync;
   ogg_sync_init(&sync);
   if (char* buffer = ogg_sync_buffer(&sync, std::ssize(bytes))) {
-    std::memcpy(buffer, bytes.data(), bytes.size());
+    std::ranges::copy(bytes, buffer);
     ogg_sync_wrote(&sync, std::ssize(bytes));
   }
 

@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <curl/curl.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <list>
@@ -116,7 +117,7 @@ class Exchange {
     // The bare "Expect:" spares a large body the wait for the server's go-ahead.
     headerLines.reset(curl_slist_append(nullptr, "Expect:"));
     for (const auto& [name, value] : request.headers)
-      curl_slist_append(headerLines.get(), (name + ": " + value).c_str());
+      curl_slist_append(headerLines.get(), fmt::format("{}: {}", name, value).c_str());
     Set(CURLOPT_HTTPHEADER, headerLines.get());
     if (request.body) {
       Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body->size()));

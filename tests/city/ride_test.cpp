@@ -81,10 +81,10 @@ class RideTest : public testing::Test {
 TEST(RideTexts, TheClockAndTheDistanceAreWrittenAsTheHudShowsThem) {
   for (auto [seconds, text] : {std::pair{59.9f, "00: 00: 59"}, {3725.f, "01: 02: 05"}, {360000.f, "100: 00: 00"}})
     EXPECT_EQ(SessionClockText(seconds), text);
-  for (auto [metres, text] : {std::pair{999.9f, DistanceText{"999", "m"}},
-                              {1000.f, {"1", "Km"}},
-                              {1250.f, {"1.2", "Km"}},
-                              {1350.f, {"1.4", "Km"}}})
+  for (const auto& [metres, text] : {std::pair{999.9f, DistanceText{"999", "m"}},
+                                     {1000.f, {"1", "Km"}},
+                                     {1250.f, {"1.2", "Km"}},
+                                     {1350.f, {"1.4", "Km"}}})
     EXPECT_EQ(DistanceText::Of(metres), text) << metres;
 }
 

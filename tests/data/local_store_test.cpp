@@ -37,7 +37,7 @@ TEST(StringStream, IsTheHeaderTheLengthInGroupsOfSevenBitsTheTextAndAnEnd) {
   for (const auto& [size, length] : {std::pair{0, "\0"s}, {127, "\x7F"}, {200, "\xC8\1"}, {16384, "\x80\x80\1"}}) {
     const std::string text(size, 'x');
     const std::string stream = WriteStringStream(text);
-    EXPECT_EQ(stream, header + length + text + "\x0B") << size;
+    EXPECT_EQ(stream, fmt::format("{}{}{}\x0B", header, length, text)) << size;
     EXPECT_EQ(ReadStringStream(stream), text);
   }
   for (const std::string& rest :

@@ -39,7 +39,7 @@ TEST_F(MessageLog, APauseWritesEveryLineAsAsciiJson) {
 TEST(LogDeathTest, AProblemDoesNotEndTheAppWhenTheTerminalCannotBeWritten) {
   const auto reportToAFullDisk = [] {
     if (!std::freopen("/dev/full", "w", stderr)) std::_Exit(EXIT_FAILURE);
-    std::setbuf(stderr, nullptr);
+    std::setvbuf(stderr, nullptr, _IONBF, 0);
     Log::Problem("The disk is full.");
     std::_Exit(EXIT_SUCCESS);
   };

@@ -17,7 +17,7 @@ constexpr Seconds NO_BLOOM_TIME = 1.5f;
 constexpr Vec2 FOCUS_REMARK_OFFSET{0, 120};
 
 // Larger boards are looked at for longer.
-Seconds BloomTime(int level) { return 2.25f + static_cast<Seconds>(level / 2); }
+Seconds BloomTime(int level) { return 2.25f + std::floor(static_cast<Seconds>(level) / 2); }
 
 }  // namespace
 

@@ -19,7 +19,7 @@ const Theme& Theme::Of(WaterType type) { return THEMES.at(static_cast<size_t>(ty
 std::string PromptText(std::string_view key) {
   std::string text = Localized(key);
   if (TextManager::CurrentLanguage() != Language::TH) return text;
-  for (const std::string word : {"เวเฟอร์", "ทาไข่"}) text = ReplaceAll(text, word, "\n" + word);
+  for (const std::string word : {"เวเฟอร์", "ทาไข่"}) text = ReplaceAll(text, word, fmt::format("\n{}", word));
   return text;
 }
 

@@ -49,7 +49,7 @@ void MarketItemProperties::ChangeToAlternateImage() const {
 
 std::string MarketItemProperties::FullName() const {
   if (!itemInfo) return {};
-  const std::string name = Localized(itemInfo->marketItemName);
+  std::string name = Localized(itemInfo->marketItemName);
   const auto* toppings = node().Get<ToppingsAssign>();
   if (!toppings || toppings->ToppingText().empty()) return name;
   return ReplaceAll(ReplaceAll(Localized("IceCreamWithTopping"), "@", name), "#", Localized(toppings->ToppingText()));

@@ -22,11 +22,12 @@ std::optional<std::string> Evaluate(const std::string& expression) {
     mu::Parser parser;
     parser.SetExpr(expression);
     const double value = parser.Eval();
-    if (std::isfinite(value) && parser.GetNumResults() == 1) return fmt::format("{:.7g}", value);
+    if (!std::isfinite(value) || parser.GetNumResults() != 1) return std::nullopt;
+    return fmt::format("{:.7g}", value);
   } catch (const mu::Parser::exception_type&) {
     // Not arithmetic: an ordinary sentence that mentions the year.
+    return std::nullopt;
   }
-  return std::nullopt;
 }
 
 std::string FillBirthYear(const std::string& text, const std::string& birthday) {
