@@ -1,7 +1,7 @@
 #include "devices/recording/eeg_recorder.h"
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
+#include <unistd.h>
 
 #include "devices/recording/recording_format.h"
 #include "platform/strings.h"
@@ -147,13 +147,14 @@ TEST_F(Recorder, AFileThatCannotBeWrittenIsLoggedOnceAndTheAveragesGoOn) {
 
 TEST_F(Recorder, NeverPassesOffAnEarlierRecordingAsItsOwn) {
   ASSERT_TRUE(WriteFileAtomically(dataFolder.path() / "msdata.txt", "80,40,50,84,97,75"));
-  // Permissions would not stop root, so the files fail to open for want of descriptors.
-  rlimit usual{};
-  getrlimit(RLIMIT_NOFILE, &usual);
-  const rlimit none{0, usual.rlim_max};
-  setrlimit(RLIMIT_NOFILE, &none);
+  std::filesystem::permissions(dataFolder.path() / "msdata.txt", std::filesystem::perms::owner_read);
+  // Permissions would not stop root, who therefore becomes somebody else for the moment.
+  constexpr uid_t NOBODY = 65534;
+  const uid_t self = geteuid();
+  ASSERT_EQ(seteuid(self == 0 ? NOBODY : self), 0);
   recorder.StartNewRecording(dataFolder.path(), "game.csv");
-  setrlimit(RLIMIT_NOFILE, &usual);
+  ASSERT_EQ(seteuid(self), 0);
+  EXPECT_EQ(CountLogged("The recording is incomplete"), 1);
   recorder.StopRecording();
   EXPECT_TRUE(recorder.GetMentalStateData().empty());
 }
