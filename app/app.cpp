@@ -4,6 +4,7 @@
 
 #include "app/persistent_scene.h"
 #include "engine/core/assets.h"
+#include "standins/android/simulated_android.h"
 
 namespace {
 
@@ -63,4 +64,11 @@ Status App::StartOwnServer(const Setup& setup, Config& config) {
   config.apiKey = server->ApiKey();
   config.caFile = server->CaFile();
   return {};
+}
+
+std::unique_ptr<AndroidServices> DesktopServices() {
+  auto android = std::make_unique<standins::SimulatedAndroid>();
+  android->systemLanguage = standins::SimulatedAndroid::LanguageOfEnvironment();
+  android->opensBrowser = true;
+  return android;
 }

@@ -6,8 +6,8 @@
 
 #include "app/config.h"
 #include "engine/core/engine.h"
+#include "platform/android.h"
 #include "platform/media/audio.h"
-#include "standins/android/simulated_android.h"
 #include "standins/camera/simulated_camera.h"
 #include "standins/plugin/simulated_plugin.h"
 #include "standins/server/server.h"
@@ -18,7 +18,7 @@ class App {
     Config config;
     Path dataFolder;
     Clock& clock;
-    standins::SimulatedAndroid& android;
+    AndroidServices& android;
     uint64_t seed = 0;
     // The plug-in then waits to be given its time, and the app's own server is quick and keeps its calls for a test.
     bool steppedClock = false;
@@ -44,3 +44,7 @@ class App {
   // Points the configuration at it.
   Status StartOwnServer(const Setup& setup, Config& config);
 };
+
+// The tablet's services as this desktop supplies them: the system language of the environment, links through SDL, and
+// a Bluetooth switch that the simulated devices follow.
+std::unique_ptr<AndroidServices> DesktopServices();

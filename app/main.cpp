@@ -71,10 +71,8 @@ Status Run(std::span<char*> words) {
   if (!window) return Failure{window.error()};
   const std::unique_ptr<AudioOutput> audio = OpenAudioOutput();
   SystemClock clock;
-  standins::SimulatedAndroid android;
-  android.systemLanguage = standins::SimulatedAndroid::LanguageOfEnvironment();
-  android.opensBrowser = true;
-  const auto app = App::Start({*config, *dataFolder, clock, android, std::random_device()(), false, audio.get()});
+  const std::unique_ptr<AndroidServices> android = DesktopServices();
+  const auto app = App::Start({*config, *dataFolder, clock, *android, std::random_device()(), false, audio.get()});
   if (!app) return Failure{app.error()};
   RunLoop(*(*app)->engine, **window, *frames);
   return {};

@@ -53,7 +53,9 @@ void BuildPersistentScene(Node& root, const Config& config, const Outside& outsi
   AddDeviceManagers(root, outside.plugin);
   AddConnectionManagers(root);
   root.Add<DeviceCamera>(outside.camera);
-  if (outside.plugin) root.Add<SimulatorKeys>(*outside.plugin, outside.android);
+  // The simulated devices follow the simulated tablet's Bluetooth switch; a real tablet's plug-in watches its own.
+  if (auto* simulated = dynamic_cast<standins::SimulatedAndroid*>(&outside.android); outside.plugin && simulated)
+    root.Add<SimulatorKeys>(*outside.plugin, *simulated);
   root.Add<SessionManager>();
   AddSceneLoader(root, MakeSceneTable(config));
 }

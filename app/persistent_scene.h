@@ -2,9 +2,9 @@
 #pragma once
 
 #include "app/config.h"
+#include "platform/android.h"
 #include "platform/media/audio.h"
 #include "platform/media/camera_feed.h"
-#include "standins/android/simulated_android.h"
 #include "standins/plugin/simulated_plugin.h"
 
 inline constexpr const char* PERSISTENT_SCENE = "Persistent";
@@ -12,7 +12,7 @@ inline constexpr const char* PERSISTENT_SCENE = "Persistent";
 // What the services reach the world through. All of it outlives the scene.
 struct Outside {
   HttpTransport& transport;
-  standins::SimulatedAndroid& android;
+  AndroidServices& android;
   standins::SimulatedPlugin* plugin;
   AudioOutput* audio;
   CameraFeed* camera;

@@ -10,6 +10,7 @@
 #include "foundation/scenes/scene_id.h"
 #include "foundation/text/language.h"
 #include "platform/display/input_event.h"
+#include "standins/android/simulated_android.h"
 #include "tests/support/temp_folder.h"
 
 struct DriveError : std::runtime_error {

@@ -1,13 +1,13 @@
 // tamsel-export: writes the tables of text keys for translators.
 #include <cstdio>
 
+#include "app/app.h"
 #include "app/command_line.h"
 #include "engine/core/assets.h"
 #include "engine/core/engine.h"
 #include "foundation/text/text_manager.h"
 #include "foundation/util/csv_handler.h"
 #include "platform/strings.h"
-#include "standins/android/simulated_android.h"
 #include "tools/exporter/f_games_exporter.h"
 
 namespace {
@@ -37,8 +37,8 @@ Status ExportMarket(FGamesExporter& exporter, const CommandLine& options) {
 // The tables hold keys. An engine with no window turns them into English, as it does for the game.
 Status ExportCharacters(FGamesExporter& exporter, WhosWhoItemInfo::FID place) {
   SystemClock clock;
-  standins::SimulatedAndroid android;
-  Engine engine({.clock = clock, .android = android, .assetFolder = ShippedAssetFolder()});
+  const std::unique_ptr<AndroidServices> android = DesktopServices();
+  Engine engine({.clock = clock, .android = *android, .assetFolder = ShippedAssetFolder()});
   engine.LoadScene("Texts", [](Node& root) {
     root.Add<TextManager>();
     root.Add<TextManager>(TextListObject::OfGame({"whos_who"}));
