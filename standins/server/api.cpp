@@ -68,6 +68,13 @@ struct Api::Request {
   const Call& call;
   std::string rest;             // of the path, after the route's own
   std::optional<Account> user;  // present on the routes for users
+  const PasswordWork& work;
+
+  // Of the password that the body sets, which PasswordIn has found usable.
+  const std::string& NewHash() const {
+    if (work.newHash.empty()) throw std::logic_error("The new password was not hashed");
+    return work.newHash;
+  }
 };
 
 struct Api::Route {
@@ -103,10 +110,36 @@ std::size_t Api::BodyLimit(const std::string& path) {
   return path.starts_with(USER_FILE_PATH) ? MAX_FILE_BYTES : MAX_BODY_BYTES;
 }
 
-Reply Api::Answer(const Call& call) {
+const Api::Route* Api::RouteOf(const Call& call) {
+  const auto* route = std::ranges::find_if(ROUTES, [&](const Route& r) { return r.Matches(call); });
+  return route == std::end(ROUTES) ? nullptr : route;
+}
+
+PasswordWork Api::DoPasswordWork(const Call& call, const StoredHash& storedHash) const {
+  PasswordWork work;
+  const Route* route = RouteOf(call);
+  if (!route || (route->access != Access::Anyone && !SameSecret(FieldOf(call.headers, "tamsel-api-key"), apiKey)))
+    return work;
+  if (route->answer == &Api::ResetPassword) {
+    work.newPassword = RandomHex(NEW_PASSWORD_BYTES);
+    work.newHash = HashPassword(work.newPassword, passwordCost);
+  } else if (route->answer == &Api::Login) {
+    const auto stored = storedHash(FieldOf(call.parameters, "emailAddress"));
+    if (stored && MatchesPassword(*stored, FieldOf(call.parameters, "password"))) work.matchedHash = *stored;
+  } else if (route->answer == &Api::Register || route->answer == &Api::UpdateUserInfo) {
+    // The handler reads the body again and refuses it if it is bad; here only a usable password matters.
+    const Json body = Json::parse(call.body, nullptr, false);
+    const auto password = body.is_object() ? body.find("password") : body.end();
+    if (password != body.end() && password->is_string() && !password->get_ref<const std::string&>().empty())
+      work.newHash = HashPassword(password->get_ref<const std::string&>(), passwordCost);
+  }
+  return work;
+}
+
+Reply Api::Answer(const Call& call, const PasswordWork& work) {
   try {
     Reply reply;
-    store.Transact([&] { reply = Dispatch(call); });
+    store.Transact([&] { reply = Dispatch(call, work); });
     return reply;
   } catch (const Refusal& refusal) {
     return Refused(refusal);
@@ -115,12 +148,12 @@ Reply Api::Answer(const Call& call) {
   }
 }
 
-Reply Api::Dispatch(const Call& call) {
-  const auto* route = std::ranges::find_if(ROUTES, [&](const Route& r) { return r.Matches(call); });
-  if (route == std::end(ROUTES)) throw Refusal{404, "There is no such call"};
+Reply Api::Dispatch(const Call& call, const PasswordWork& work) {
+  const Route* route = RouteOf(call);
+  if (!route) throw Refusal{404, "There is no such call"};
   if (route->access != Access::Anyone && !SameSecret(FieldOf(call.headers, "tamsel-api-key"), apiKey))
     throw Refusal{403, "The API key is missing or wrong"};
-  Request request{call, call.path.substr(route->path.size()), std::nullopt};
+  Request request{call, call.path.substr(route->path.size()), std::nullopt, work};
   if (route->access == Access::User) request.user = SignedInAccount(call);
   return (this->*route->answer)(request);
 }
@@ -154,7 +187,8 @@ Reply Api::Register(const Request& request) {
   const std::string email = body["emailAddress"];
   RequireName(email);
   if (store.FindByEmail(email)) throw Refusal{409, "The address already has an account", ACCOUNT_UNAVAILABLE};
-  store.AddAccount(email, PasswordIn(body), Pick(body, PROFILE_MEMBERS));
+  PasswordIn(body);
+  store.AddAccount(email, request.NewHash(), Pick(body, PROFILE_MEMBERS));
   outbox.Send({email, "Welcome to Tamsel Bike", "Your address is verified. You can sign in now."});
   return Ok();
 }
@@ -162,11 +196,10 @@ Reply Api::Register(const Request& request) {
 // The answer does not tell whether the address has an account.
 Reply Api::ResetPassword(const Request& request) {
   if (const auto account = store.FindByEmail(FieldOf(request.call.parameters, "emailAddress"))) {
-    const std::string password = RandomHex(NEW_PASSWORD_BYTES);
-    store.SetPassword(account->id, password);
+    store.SetPassword(account->id, request.NewHash());
     store.RevokeTokens(account->id);
     outbox.Send({account->email, "Your new Tamsel Bike password",
-                 "Sign in with this password, then choose your own in your profile:\n" + password});
+                 "Sign in with this password, then choose your own in your profile:\n" + request.work.newPassword});
   }
   return Ok();
 }
@@ -174,7 +207,8 @@ Reply Api::ResetPassword(const Request& request) {
 Reply Api::Login(const Request& request) {
   const auto account = store.FindByEmail(FieldOf(request.call.parameters, "emailAddress"));
   if (!account) throw Refusal{401, "The address has no account", UNKNOWN_ACCOUNT};
-  if (!MatchesPassword(account->passwordHash, FieldOf(request.call.parameters, "password")))
+  // DoPasswordWork checked the password against the hash that was stored then, which must still be the account's.
+  if (request.work.matchedHash.empty() || request.work.matchedHash != account->passwordHash)
     throw Refusal{401, "The password is wrong", WRONG_PASSWORD};
   RequireActive(*account);
   return Ok({{"access_token", store.IssueToken(account->id)}, {"token_type", "Bearer"}});
@@ -187,7 +221,10 @@ Reply Api::UpdateUserInfo(const Request& request) {
   Json profile = Pick(request.user->profile, PROFILE_MEMBERS);
   profile.update(Pick(body, PROFILE_MEMBERS));
   store.SetProfile(request.user->id, profile);
-  if (body.contains("password")) store.SetPassword(request.user->id, PasswordIn(body));
+  if (body.contains("password")) {
+    PasswordIn(body);
+    store.SetPassword(request.user->id, request.NewHash());
+  }
   return Ok();
 }
 

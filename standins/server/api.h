@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -11,14 +12,25 @@
 
 namespace standins {
 
+// The slow part of a call, hashing a password or checking one, which is done before the call takes the server's lock.
+struct PasswordWork {
+  std::string newPassword;  // one that a reset makes
+  std::string newHash;      // of the password that the call sets
+  std::string matchedHash;  // the stored hash that a sign-in's password matched
+};
+
 class Api {
  public:
-  Api(Store& store, const Outbox& outbox, std::string apiKey)
-      : store(store), outbox(outbox), apiKey(std::move(apiKey)) {}
+  Api(Store& store, const Outbox& outbox, std::string apiKey, PasswordCost passwordCost)
+      : store(store), outbox(outbox), apiKey(std::move(apiKey)), passwordCost(passwordCost) {}
 
   static std::size_t BodyLimit(const std::string& path);
 
-  Reply Answer(const Call& call);
+  // The stored hash of an address's password, read under the lock.
+  using StoredHash = std::function<std::optional<std::string>(const std::string& email)>;
+  // Safe on any thread, without the lock: it reads only what never changes.
+  PasswordWork DoPasswordWork(const Call& call, const StoredHash& storedHash) const;
+  Reply Answer(const Call& call, const PasswordWork& work = {});
   void Announce(Release newest) { release = std::move(newest); }
 
  private:
@@ -26,7 +38,8 @@ class Api {
   struct Route;
   static const Route ROUTES[];
 
-  Reply Dispatch(const Call& call);
+  static const Route* RouteOf(const Call& call);
+  Reply Dispatch(const Call& call, const PasswordWork& work);
   Account SignedInAccount(const Call& call);
 
   Reply Health(const Request&);
@@ -47,7 +60,8 @@ class Api {
 
   Store& store;
   const Outbox& outbox;
-  std::string apiKey;
+  const std::string apiKey;
+  const PasswordCost passwordCost;
   std::optional<Release> release;
 };
 

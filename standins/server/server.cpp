@@ -6,16 +6,18 @@
 
 #include "standins/server/api.h"
 #include "standins/server/https_listener.h"
+#include "standins/server/secrets.h"
 
 namespace standins {
 
 struct Server::Parts {
   explicit Parts(const ServerOptions& options)
       : keepCalls(options.keepCalls),
+        passwordCost(options.passwordCost),
         identity(LoadOrMakeIdentity(options.dataDir)),
         outbox(options.dataDir / "outbox"),
-        store(options.dataDir / "server.sqlite", options.passwordCost),
-        api(store, outbox, identity.apiKey),
+        store(options.dataDir / "server.sqlite"),
+        api(store, outbox, identity.apiKey, options.passwordCost),
         listener(identity, options.port,
                  {Api::BodyLimit, [this](const Call& call, int socket) { return Answer(call, socket); }}) {}
 
@@ -25,12 +27,18 @@ struct Server::Parts {
       calls.push_back(call);
     }
     return faults.Apply(call, socket, [&] {
+      const PasswordWork work = api.DoPasswordWork(call, [&](const std::string& email) {
+        const std::lock_guard lock(mutex);
+        const auto account = store.FindByEmail(email);
+        return account ? std::optional(account->passwordHash) : std::nullopt;
+      });
       const std::lock_guard lock(mutex);
-      return api.Answer(call);
+      return api.Answer(call, work);
     });
   }
 
   const bool keepCalls;
+  const PasswordCost passwordCost;
   const Identity identity;
   Faults faults;
 
@@ -68,8 +76,9 @@ bool Server::SetAccountActive(const std::string& email, bool active) {
 }
 
 std::string Server::AddAccount(const std::string& email, const std::string& password, const std::string& name) {
+  const std::string hash = HashPassword(password, parts->passwordCost);
   const std::lock_guard lock(parts->mutex);
-  return parts->store.IssueToken(parts->store.AddAccount(email, password, {{"name", name}}));
+  return parts->store.IssueToken(parts->store.AddAccount(email, hash, {{"name", name}}));
 }
 
 std::optional<Holdings> Server::HoldingsOf(const std::string& email) const {

@@ -59,13 +59,12 @@ std::string Fingerprint(Json record) {
 
 }  // namespace
 
-Store::Store(const std::filesystem::path& file, PasswordCost passwordCost)
-    : database(file, SCHEMA), passwordCost(passwordCost) {}
+Store::Store(const std::filesystem::path& file) : database(file, SCHEMA) {}
 
-AccountId Store::AddAccount(const std::string& email, const std::string& password, const Json& profile) {
+AccountId Store::AddAccount(const std::string& email, const std::string& passwordHash, const Json& profile) {
   const auto rows =
       database.Run("INSERT INTO accounts (email, password_hash, profile) VALUES (trim(?), ?, ?) RETURNING id",
-                   {email, HashPassword(password, passwordCost), profile.dump()});
+                   {email, passwordHash, profile.dump()});
   return std::stoll(rows.at(0)[0]);
 }
 
@@ -84,8 +83,8 @@ void Store::SetProfile(AccountId account, const Json& profile) {
   database.Run("UPDATE accounts SET profile = ? WHERE id = ?", {profile.dump(), account});
 }
 
-void Store::SetPassword(AccountId account, const std::string& password) {
-  database.Run("UPDATE accounts SET password_hash = ? WHERE id = ?", {HashPassword(password, passwordCost), account});
+void Store::SetPassword(AccountId account, const std::string& passwordHash) {
+  database.Run("UPDATE accounts SET password_hash = ? WHERE id = ?", {passwordHash, account});
 }
 
 void Store::SetActive(AccountId account, bool active) {

@@ -25,16 +25,17 @@ enum class RecordKind { Task, Session };
 
 class Store {
  public:
-  Store(const std::filesystem::path& file, PasswordCost passwordCost);
+  explicit Store(const std::filesystem::path& file);
 
   void Transact(const std::function<void()>& work) { database.Transact(work); }
 
-  AccountId AddAccount(const std::string& email, const std::string& password, const Json& profile);
+  // The password comes hashed (HashPassword), since hashing is slow and is done outside the server's lock.
+  AccountId AddAccount(const std::string& email, const std::string& passwordHash, const Json& profile);
   // The case of the address does not count, nor do blanks around it.
   std::optional<Account> FindByEmail(const std::string& email);
   std::optional<Account> FindByToken(const std::string& token);
   void SetProfile(AccountId account, const Json& profile);
-  void SetPassword(AccountId account, const std::string& password);
+  void SetPassword(AccountId account, const std::string& passwordHash);
   void SetActive(AccountId account, bool active);
   // Everything that the account owns goes with it.
   void DeleteAccount(AccountId account);
@@ -54,7 +55,6 @@ class Store {
 
  private:
   Database database;
-  PasswordCost passwordCost;
 };
 
 }  // namespace standins
