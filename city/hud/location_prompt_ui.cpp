@@ -6,8 +6,7 @@
 #include "training/session/session_manager.h"
 
 SCENE SceneOf(LocationID location) {
-  return location == LocationID::TAMSELCENTER ? SCENE::TamselCenter
-                                              : SCENE{FIRST_GAME_SCENE + static_cast<int>(location)};
+  return location == LocationID::TAMSELCENTER ? SCENE::TamselCenter : GameSceneOf(location);
 }
 
 void LocationPromptUI::SetLocation(LocationID locationID) {

@@ -58,8 +58,7 @@ void MultiWaypointManager::SpawnNPCS() {
 
 void MultiWaypointManager::SpawnStanding() {
   for (size_t i = 0; i < IdlePoints.size(); ++i) {
-    Node* pedestrian = poolHandler->Spawn(STANDING_POOLS[i % 2], IdlePoints[i]->node());
-    if (!pedestrian) continue;
+    Node* pedestrian = &poolHandler->Spawn(STANDING_POOLS[i % 2], IdlePoints[i]->node());
     Transform& transform = Transform::Of(*pedestrian);
     transform.localPosition = {};
     transform.localRotation = NO_ROTATION;
@@ -71,8 +70,7 @@ void MultiWaypointManager::SpawnStanding() {
 
 void MultiWaypointManager::SpawnWalkers(WaypointSet& set, int count) {
   for (int i = 0; i < count; ++i) {
-    Node* pedestrian = poolHandler->Spawn(WALKER_POOLS[i % 2], node());
-    if (!pedestrian) continue;
+    Node* pedestrian = &poolHandler->Spawn(WALKER_POOLS[i % 2], node());
     pedestrian->SetActive(true);
     pedestrian->Get<CharacterAppearance>()->Randomize();
     auto* walker = pedestrian->Get<SimplePatrolWithIdle>();

@@ -42,14 +42,14 @@ void VudoziderAttentionReader::InitializeBars(float threshold, float height) {
   attentionThreshold = threshold;
   node().rect.size.y = height;
   for (int i = 0; i < barCount; ++i) {
-    Node* spawned = ObjectPoolHandler::Of(node()).Spawn(PoolType::BrainTraining_AttentionBar, node());
-    auto* bar = spawned ? spawned->Get<VudozIderAttentionBarUI>() : nullptr;
+    Node& spawned = ObjectPoolHandler::Of(node()).Spawn(PoolType::BrainTraining_AttentionBar, node());
+    auto* bar = spawned.Get<VudozIderAttentionBarUI>();
     if (!bar) continue;
     bar->SetHeight(height);
     bar->SetThreshold(threshold);
     bar->SetValue(VudozIderAttentionBarUI::EMPTY);
     barList.emplace_back(bar);
-    spawned->SetActive(true);
+    spawned.SetActive(true);
   }
 }
 

@@ -83,10 +83,9 @@ void DeviceCardUI::ForgetFromRecordsConfirmPopup() {
 }
 
 DeviceCardUI& DeviceCardList::Add() {
-  Node* card = ObjectPoolHandler::Of(area).Spawn(pool, area);
-  if (!card) Panic("The pool of device cards is missing.");
-  card->SetActive(true);
-  return *card->Get<DeviceCardUI>();
+  Node& card = ObjectPoolHandler::Of(area).Spawn(pool, area);
+  card.SetActive(true);
+  return *card.Get<DeviceCardUI>();
 }
 
 void DeviceCardList::Clear() {

@@ -16,7 +16,8 @@ std::string NameOf(PoolType poolType) {
   constexpr std::array NAMES{
       "None", "ScannedVudozIder", "SavedVudozIder", "ModuleButton", "TagButton", "ActivityCategoryButton",
       "ActivityButton", "BrainTraining_AttentionBar", "ActivityDetailComponent", "ScannedMagene", "SavedMagene",
-      "CognitiveTaskItem", "PhysicalTaskItem", "TrainingItem", "SessionHistoryButton"};
+      "CognitiveTaskItem", "PhysicalTaskItem", "TrainingItem", "SessionHistoryButton", "ActivityRemark",
+      "LanguageChoice"};
   // clang-format on
   const int value = static_cast<int>(poolType), firstGeneral = static_cast<int>(PoolType::PoolObject1);
   return value < firstGeneral ? NAMES.at(value) : fmt::format("PoolObject{}", value - firstGeneral + 1);
@@ -39,6 +40,9 @@ void ObjectPoolHandler::Update() {
 }
 
 void ObjectPoolHandler::AddPool(PoolObject poolObject) {
+  // Two builders that chose the same type would share one pool, and one of them would spawn the other's pieces.
+  if (std::ranges::any_of(poolObjects, [&](const PoolObject& pool) { return pool.poolType == poolObject.poolType; }))
+    Panic(fmt::format("The scene {} has a pool {} already.", node().scene().name, NameOf(poolObject.poolType)));
   poolObjects.push_back(std::move(poolObject));
   if (awake) FillPools();
 }
@@ -61,15 +65,13 @@ void ObjectPoolHandler::IncreasePoolSize(const PoolObject& poolObject) {
   copy.SetActive(false);
 }
 
-Node* ObjectPoolHandler::Spawn(PoolType poolType, Node& newParent, bool getRandom) {
+Node& ObjectPoolHandler::Spawn(PoolType poolType, Node& newParent, bool getRandom) {
   // A screen that was built before the handler also wakes before it.
   FillPools();
   const auto found = std::ranges::find_if(
       poolObjects, [&](const PoolObject& pool) { return pool.poolType == poolType && pool.targetParent; });
-  if (found == poolObjects.end()) {
-    Log::Error("Pool {} does not exist.", NameOf(poolType));
-    return nullptr;
-  }
+  if (found == poolObjects.end())
+    Panic(fmt::format("The scene {} has no pool {}.", node().scene().name, NameOf(poolType)));
   const auto& idle = found->targetParent->children();
   if (idle.empty()) {
     Log::Error("Pool {} empty. Creating new objects.", NameOf(poolType));
@@ -80,7 +82,7 @@ Node* ObjectPoolHandler::Spawn(PoolType poolType, Node& newParent, bool getRando
   }
   Node* taken = (getRandom ? Random::Shared().Pick(idle) : idle.front()).get();
   taken->SetParent(newParent);
-  return taken;
+  return *taken;
 }
 
 void ObjectPoolHandler::Store(Node* pooledObject) {

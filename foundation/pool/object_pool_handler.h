@@ -1,7 +1,10 @@
 // Pools of ready-made list items and game pieces. An idle copy waits, inactive, under its pool's holder.
 //
 //   ObjectPoolHandler::Of(root).AddPool({PoolType::PoolObject1, BuildCoin, 10});
-//   Node* coin = ObjectPoolHandler::instance->Spawn(PoolType::PoolObject1, table);
+//   Node& coin = ObjectPoolHandler::Of(table).Spawn(PoolType::PoolObject1, table);
+//
+// A scene has one pool of each type. The named types belong to parts that any scene may hold (the settings window, the
+// frame of a game); the numbered ones are a game's or a screen's own.
 #pragma once
 
 #include <string>
@@ -13,7 +16,7 @@
 enum class PoolType {
   None, ScannedVudozIder, SavedVudozIder, ModuleButton, TagButton, ActivityCategoryButton, ActivityButton,
   BrainTraining_AttentionBar, ActivityDetailComponent, ScannedMagene, SavedMagene, CognitiveTaskItem, PhysicalTaskItem,
-  TrainingItem, SessionHistoryButton,
+  TrainingItem, SessionHistoryButton, ActivityRemark, LanguageChoice,
   // These hold whatever each scene gives them.
   PoolObject1 = 100, PoolObject2, PoolObject3, PoolObject4, PoolObject5, PoolObject6, PoolObject7, PoolObject8,
   PoolObject9, PoolObject10, PoolObject11, PoolObject12, PoolObject13, PoolObject14, PoolObject15, PoolObject16,
@@ -44,9 +47,10 @@ class ObjectPoolHandler final : public Component {
 
   explicit ObjectPoolHandler(std::vector<PoolObject> poolObjects = {}) : poolObjects(std::move(poolObjects)) {}
 
+  // Stops the app when the scene has a pool of that type already.
   void AddPool(PoolObject poolObject);
-  // An idle copy, moved under `newParent` and still inactive. Null when there is no such pool.
-  Node* Spawn(PoolType poolType, Node& newParent, bool getRandom = false);
+  // An idle copy, moved under `newParent` and still inactive. Stops the app when there is no such pool.
+  Node& Spawn(PoolType poolType, Node& newParent, bool getRandom = false);
   // Takes a copy back into the pool it came from. Any other node is destroyed.
   static void Store(Node* pooledObject);
   static void Store(Node& pooledObject);

@@ -71,7 +71,7 @@ LanguagePanel AddLanguagePanel(Node& content) {
   kit::Icon(noMatch, "translate", 96, theme::MUTED);
   kit::Body(noMatch, "Settings_NoMatch", {.color = theme::SECOND_TEXT});
   noMatch.SetActive(false);
-  ObjectPoolHandler::Of(content).AddPool({PoolType::PoolObject2, BuildLanguageEntry, LANGUAGES.size()});
+  ObjectPoolHandler::Of(content).AddPool({PoolType::LanguageChoice, BuildLanguageEntry, LANGUAGES.size()});
   return {card, search, list, noMatch};
 }
 

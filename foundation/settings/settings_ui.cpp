@@ -42,13 +42,11 @@ void SettingsUI::SelectLanguage() const {
 void SettingsUI::InitializeLanguageIcons() {
   languageButtonList.clear();
   for (const auto& [languageID, languageKey] : Languages) {
-    Node* entry = ObjectPoolHandler::Of(node()).Spawn(PoolType::PoolObject2, widgets.languageChoiceContainer);
-    if (!entry) return;
-    languageButtonList.push_back(entry->Get<LanguageButton>());
+    Node& entry = ObjectPoolHandler::Of(node()).Spawn(PoolType::LanguageChoice, widgets.languageChoiceContainer);
+    languageButtonList.push_back(entry.Get<LanguageButton>());
     languageButtonList.back()->InitializeLanguageButton(languageID, languageKey, LanguageAsset);
-    entry->name = languageKey;
-    entry->SetActive(true);
-    Log::Error("{}", entry->name);
+    entry.name = languageKey;
+    entry.SetActive(true);
   }
   SelectLanguage();
 }

@@ -22,7 +22,7 @@ class SettingsUI final : public Component {
     // In the order of `SETTINGSTATE`.
     std::vector<SetttingsPanel> settingsPanels;
     Label& HeaderText;
-    // Filled from the scene's pool `PoolObject2`.
+    // Filled from the scene's pool `LanguageChoice`.
     Node& languageChoiceContainer;
     Label& currLanguageText;
   };

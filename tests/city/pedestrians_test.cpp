@@ -27,7 +27,7 @@ class Pedestrians : public testing::Test {
   }
 
   SimplePatrolWithIdle& AddWalker(const std::vector<Vec3>& path) {
-    Node& node = *ObjectPoolHandler::instance->Spawn(WALKER_POOLS[0], test.root);
+    Node& node = ObjectPoolHandler::instance->Spawn(WALKER_POOLS[0], test.root);
     auto& walker = *node.Get<SimplePatrolWithIdle>();
     for (const Vec3& point : path) walker.waypoints.push_back(&AddSpatial(test.root, "", point));
     walker.StartWalkDebug();

@@ -17,17 +17,19 @@ struct Pools : testing::Test, TestEngine {
 };
 
 TEST_F(Pools, APoolThatRunsDryGrowsByFive) {
-  for (int i = 0; i < 4; ++i) EXPECT_FALSE(pools.Spawn(PoolType::PoolObject7, list, i % 2)->IsActiveSelf());
+  for (int i = 0; i < 4; ++i) EXPECT_FALSE(pools.Spawn(PoolType::PoolObject7, list, i % 2).IsActiveSelf());
   EXPECT_EQ(list.children().size(), 4u);
   EXPECT_EQ(Idle(), 4u);
   EXPECT_EQ(CountLogged("Pool PoolObject7 empty."), 1);
+}
 
-  EXPECT_EQ(pools.Spawn(PoolType::SavedMagene, list), nullptr);
-  EXPECT_EQ(CountLogged("Pool SavedMagene does not exist."), 1);
+TEST_F(Pools, ASecondPoolOfATypeOrAMissingOneStopsTheApp) {
+  EXPECT_DEATH(pools.AddPool({PoolType::PoolObject7, BuildItem, 1}), "The scene .* has a pool PoolObject7 already.");
+  EXPECT_DEATH(pools.Spawn(PoolType::SavedMagene, list), "The scene .* has no pool SavedMagene.");
 }
 
 TEST_F(Pools, StoringTakesBackACopyAndDestroysAStranger) {
-  const Handle<Node> copy = pools.Spawn(PoolType::PoolObject7, list), stranger = list.AddChild("Stranger");
+  const Handle<Node> copy = &pools.Spawn(PoolType::PoolObject7, list), stranger = list.AddChild("Stranger");
   copy->SetActive(true);
   for (Node* node : {copy.Get(), copy.Get(), stranger.Get(), static_cast<Node*>(nullptr)}) pools.Store(node);
   Step();

@@ -26,10 +26,10 @@ Node& BuildRemark(Node& holder) {
   return remark;
 }
 
-Node& AddRemarkBoard(Node& root, PoolType pool) {
+Node& AddRemarkBoard(Node& root) {
   Node& board = kit::Board(root);
   board.GetInParents<Canvas>()->sortOrder = theme::layer::HUD - 1;
-  ObjectPoolHandler::Of(root).AddPool({pool, BuildRemark, REMARKS_POOLED});
+  ObjectPoolHandler::Of(root).AddPool({PoolType::ActivityRemark, BuildRemark, REMARKS_POOLED});
   return board;
 }
 
@@ -44,7 +44,7 @@ ActivityFrame BuildActivityFrame(Node& root, const GameScene& game) {
   gameScreen.SetActive(false);
   Node& board = kit::Board(gameScreen);
   Node& stage = kit::Stage(gameScreen);
-  Node& remarks = AddRemarkBoard(root, game.remarkPool);
+  Node& remarks = AddRemarkBoard(root);
 
   const MenuParts menu = BuildInActivityMenu(root, game);
   Node& panels = kit::Layer(root, "Panels", theme::layer::MENU - 1);
@@ -55,7 +55,7 @@ ActivityFrame BuildActivityFrame(Node& root, const GameScene& game) {
           board,
           stage,
           menu.hud,
-          {gameScreen, remarks, game.remarkPool, countdown, menu.menu, gameOver, results,
+          {gameScreen, remarks, countdown, menu.menu, gameOver, results,
            std::string(LevelTableOf(CategoryOf(game.location))), game.weightageSettings}};
 }
 

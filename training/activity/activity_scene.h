@@ -19,7 +19,6 @@ struct GameScene {
   // Of the game, for the start menu.
   std::string titleKey;
   std::string weightageSettings;
-  PoolType remarkPool = PoolType::PoolObject2;
   CountdownUI::PRECOUNTDOWNDISPLAYTYPE preCountdown = CountdownUI::READY;
   bool showsLevelAndScore = true;
   // The banner's middle, from that of the 1280 x 800 stage.

@@ -37,7 +37,6 @@ BrainTrainingActivity::BrainTrainingActivity(const Frame& frame)
       gameoverUI(frame.gameoverUI),
       resultsUI(frame.resultsUI),
       gameScreenCanvas(frame.gameScreenCanvas),
-      remarkPool(frame.remarkPool),
       levelSettings(frame.levelSettings),
       weightageSettings(frame.weightageSettings) {}
 
@@ -233,8 +232,7 @@ void BrainTrainingActivity::UpdateGameRound(int round) {
 }
 
 void BrainTrainingActivity::ShowFloatingRemark(const std::string& text, Vec2 position, Color color) {
-  Node* pooled = ObjectPoolHandler::Of(node()).Spawn(remarkPool, gameScreenCanvas);
-  if (!pooled) return;
+  Node* pooled = &ObjectPoolHandler::Of(node()).Spawn(PoolType::ActivityRemark, gameScreenCanvas);
   const auto& remark = *pooled->Get<FloatingRemarkUI>();
   Label& label = remark.remarkText;
   label.text = text;

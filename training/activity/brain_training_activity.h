@@ -27,7 +27,6 @@ class BrainTrainingActivity : public Component {
     Node& gameScreen;
     // A 1920 x 1200 board in front of the game's, for floating remarks.
     Node& gameScreenCanvas;
-    PoolType remarkPool;
     CountdownUI& countdownUI;
     BrainTraining_InActivityMenu& inActivityMenu;
     SessionOverUI& gameoverUI;
@@ -141,7 +140,6 @@ class BrainTrainingActivity : public Component {
   void HidePanels();
 
   Node& gameScreenCanvas;
-  PoolType remarkPool;
   std::string levelSettings, weightageSettings;
   BrainTrainingActivityFSMModule::BrainTrainingActivityFSM fsm;
   Handle<PlayMeter> meter;

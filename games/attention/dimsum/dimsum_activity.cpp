@@ -162,7 +162,7 @@ Routine BrainTrainingActivity_DimsumEatery::StepConveyor() {
 float BrainTrainingActivity_DimsumEatery::Pace() const { return level.SpeedAt(tally.combo) * CONVEYORBELT_SPEED_MUL; }
 
 void BrainTrainingActivity_DimsumEatery::SpawnDimsumPlate() {
-  Node& spawned = *ObjectPoolHandler::Of(node()).Spawn(PLATE_POOL, ui.conveyor);
+  Node& spawned = ObjectPoolHandler::Of(node()).Spawn(PLATE_POOL, ui.conveyor);
   spawned.rect.position = ui.dimsumPath.GetPos(0);
   spawned.rect.scale = Vec2(DIMSUM_SCALE_PERCENTAGES.front());
   auto& plate = *spawned.Get<DimsumPlate>();

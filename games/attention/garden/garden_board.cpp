@@ -40,7 +40,7 @@ void GardenBoard::LayPlots(const FlowerGardenLevelRow& round, const Deal& deal) 
   const float pitch = PlotPitch(std::max(round.boardX, round.boardY));
   const Vec2 topLeft = Vec2(1 - round.boardX, round.boardY - 1) * (pitch / 2);
   for (int index = 0; index < round.Plots(); ++index) {
-    Node& plot = *ObjectPoolHandler::Of(node()).Spawn(PoolType::PoolObject1, widgets.soilBedObj);
+    Node& plot = ObjectPoolHandler::Of(node()).Spawn(PoolType::PoolObject1, widgets.soilBedObj);
     const glm::ivec2 place(index % round.boardX, -(index / round.boardX));
     plot.rect = Rect::Centered(topLeft + Vec2(place) * pitch, Vec2(pitch - PLOT_GAP));
     plot.SetActive(true);

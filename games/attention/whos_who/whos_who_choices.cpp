@@ -72,7 +72,7 @@ void WhosWhoDescriptionChoiceManager::LayOutChips(int descRound) {
 }
 
 WhosWhoDescriptionChoiceManager::Chip& WhosWhoDescriptionChoiceManager::AddChip(std::string text) {
-  Node& pooled = *ObjectPoolHandler::Of(node()).Spawn(CHIP_POOL, ui.descriptionChoiceContainer.node());
+  Node& pooled = ObjectPoolHandler::Of(node()).Spawn(CHIP_POOL, ui.descriptionChoiceContainer.node());
   pooled.SetActive(true);
   pooled.SetSiblingIndex(Random::Shared().Next(itemManager.whosWhoItemsCount() + 1));
   Chip& chip = *descriptionChoicesList.emplace_back(pooled.GetInChildren<Chip>());

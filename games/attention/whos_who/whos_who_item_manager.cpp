@@ -15,7 +15,7 @@ void WhosWhoItemManager::SpawnItems(int itemAmount, int descriptionAmount) {
     std::erase(drawPool, info);
     previousRoundWhosWhoItems.push_back(info);
 
-    Node& spawned = *ObjectPoolHandler::Of(node()).Spawn(CHARACTER_POOL, itemHolder);
+    Node& spawned = ObjectPoolHandler::Of(node()).Spawn(CHARACTER_POOL, itemHolder);
     spawned.SetActive(true);
     currentRoundWhosWhoItems.emplace_back(spawned.Get<WhosWhoItemProperties>())->Assign(*info, descriptionAmount);
   }

@@ -220,7 +220,6 @@ GameScene SceneOf(LocationID location, const Place& place) {
                   .backdrop = Art(place.backdrop),
                   .texts = {"whos_who"},
                   .titleKey = "WhosWho_Title",
-                  .remarkPool = PoolType::PoolObject3,
                   .bannerPosition = {0, BANNER_Y}};
   for (int page = 1; page <= INSTRUCTION_PAGES; ++page)
     scene.instructions.push_back({Art(fmt::format("how_to_{}", page)), fmt::format("WhosWho_HowTo{}", page)});

@@ -100,7 +100,7 @@ void Game::RoundInit() {
   maxPossibleScore += round.itemSize * incrementPoints;
 
   for (const Good& good : round.goods) {
-    auto& tile = *ObjectPoolHandler::Of(node()).Spawn(TILE_POOL, ui.shelf.itemsGridLayout.node())->Get<ShopItem>();
+    auto& tile = *ObjectPoolHandler::Of(node()).Spawn(TILE_POOL, ui.shelf.itemsGridLayout.node()).Get<ShopItem>();
     tile.Offer(static_cast<int>(itemOnSale.size()), good, items[good.item]);
     itemOnSale.push_back(&tile);
   }
@@ -158,7 +158,7 @@ bool Game::CompleteAnswers() const {
 bool Game::OnClickItem(int index) {
   if (!TakesAnswers() || CompleteAnswers()) return false;
   PlaySound("Select");
-  auto& line = *ObjectPoolHandler::Of(node()).Spawn(RECEIPT_POOL, ui.itemReceiptHolder)->Get<ReceiptItem>();
+  auto& line = *ObjectPoolHandler::Of(node()).Spawn(RECEIPT_POOL, ui.itemReceiptHolder).Get<ReceiptItem>();
   line.List(*itemOnSale.at(index));
   line.node().SetActive(true);
   receiptLines.push_back(&line);

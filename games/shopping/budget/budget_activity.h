@@ -9,8 +9,7 @@
 
 class BrainTrainingActivity_BudgetShopper final : public BrainTrainingActivity {
  public:
-  static constexpr PoolType TILE_POOL = PoolType::PoolObject1, RECEIPT_POOL = PoolType::PoolObject2,
-                            REMARK_POOL = PoolType::PoolObject3;
+  static constexpr PoolType TILE_POOL = PoolType::PoolObject1, RECEIPT_POOL = PoolType::PoolObject2;
 
   enum class LEVELSTATE { ROUND_SETUP, FOCUS_STATE, ANSWER_WAIT, SHOW_ROUND_RESULT, ROUND_END_BANNER };
 

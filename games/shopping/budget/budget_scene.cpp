@@ -147,7 +147,6 @@ GameScene SceneOf(LocationID location, std::string_view shop) {
                   .backdrop = Art(fmt::format("{}_backdrop", shop)),
                   .texts = {"budget"},
                   .titleKey = "Budget_Title",
-                  .remarkPool = Game::REMARK_POOL,
                   .bannerPosition = SHELF_CENTER};
   for (int page = 1; page <= INSTRUCTION_PAGES; ++page)
     scene.instructions.push_back({Art(fmt::format("how_to_{}", page)), fmt::format("Budget_HowTo{}", page)});

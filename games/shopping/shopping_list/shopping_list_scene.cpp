@@ -38,7 +38,6 @@ GameScene SceneOf(LocationID location, const Place& place) {
                            {"shopping_list/how_to_2", "ShoppingList_HowTo2"},
                            {fmt::format("shopping_list/{}how_to_3", place.howTo), "ShoppingList_HowTo3"}},
           .titleKey = "ShoppingList_Title",
-          .remarkPool = PoolType::PoolObject5,
           .bannerPosition = BANNER_POSITION};
 }
 

@@ -27,7 +27,7 @@ void GameSelection::Play(int index, bool needleThreading) {
   UpdateDebugStatus();
   SetNextDestination(index);
   SessionManager::instance->playsNeedleThreading = needleThreading;
-  SceneLoader::instance->LoadScene(SCENE{FIRST_GAME_SCENE + index}, SCENE::CurrentScene, true);
+  SceneLoader::instance->LoadScene(GameSceneOf(LocationID{index}), SCENE::CurrentScene, true);
 }
 
 void UpdateLevelValue::ChangeLevel() const {

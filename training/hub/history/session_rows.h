@@ -53,7 +53,7 @@ class PooledList {
   // Shows one more item at the end, and gives its component.
   template <class Item>
   Item& Add() {
-    Node& item = *ObjectPoolHandler::Of(parent).Spawn(pool, parent);
+    Node& item = ObjectPoolHandler::Of(parent).Spawn(pool, parent);
     item.SetActive(true);
     spawnedObjs.push_back(&item);
     return *item.Get<Item>();

@@ -117,7 +117,7 @@ void GameBaseB::OnShowResults() {
 }
 
 ShoppingListItem& GameBaseB::AddListEntry() {
-  Node& entry = *ObjectPoolHandler::Of(node()).Spawn(LIST_ENTRY_POOL, widgets.ShoppingGrid.node());
+  Node& entry = ObjectPoolHandler::Of(node()).Spawn(LIST_ENTRY_POOL, widgets.ShoppingGrid.node());
   entry.SetActive(true);
   return *ShoppingListItems.emplace_back(entry.Get<ShoppingListItem>());
 }

@@ -87,7 +87,7 @@ void MoneyManager::SpawnPiece(Cents value, bool isRandomItem) {
 }
 
 void MoneyManager::SpawnMoney(int spawnAreaIndex, PoolType moneyObjectToSpawn, std::string sprite, bool isRandomItem) {
-  MoneyObj& piece = *ObjectPoolHandler::Of(node()).Spawn(moneyObjectToSpawn, widgets.table)->Get<MoneyObj>();
+  MoneyObj& piece = *ObjectPoolHandler::Of(node()).Spawn(moneyObjectToSpawn, widgets.table).Get<MoneyObj>();
   piece.isRandomItem = isRandomItem;
   piece.SetPicture(std::move(sprite));
   piece.ChangetoSmallerCollider(false);
