@@ -15,9 +15,21 @@
 #include "training/session/category.h"
 #include "training/session/session_manager.h"
 
+void CheckSceneTable(const SceneTable& table) {
+  for (SCENE scene : {SCENE::Login, SCENE::Main, SCENE::TamselCenter, SCENE::DemoCenter, SCENE::TamselLand})
+    if (!table.contains(NameOf(scene))) Panic(fmt::format("The scene {} has no builder.", NameOf(scene)));
+  for (int value = 0; value < GAME_LOCATION_COUNT; ++value)
+    if (!table.contains(NameOf(GameSceneOf(LocationID{value}))))
+      Panic(fmt::format("The place {} has no game.", LocationName(LocationID{value})));
+}
+
 SceneTable MakeSceneTable(const Config& config) {
   SceneTable table;
-  const auto add = [&table](SCENE scene, SceneBuilder builder) { table.emplace(NameOf(scene), std::move(builder)); };
+  const auto add = [&table](SCENE scene, SceneBuilder builder) {
+    const std::string_view name = NameOf(scene);
+    if (name.empty() || !table.emplace(name, std::move(builder)).second)
+      Panic(fmt::format("The scene {} is built twice, or has no name.", static_cast<int>(scene)));
+  };
 
   // Signing in.
   add(SCENE::Login, [storePage = config.storePage, webSite = config.webSite](Node& root) {
@@ -37,7 +49,7 @@ SceneTable MakeSceneTable(const Config& config) {
   const auto addGame = [&add](Category category, void (*build)(Node&, LocationID)) {
     for (int set = 0; set < LOCATION_SET_COUNT; ++set) {
       const LocationID location = LocationOf(set, category);
-      add(SCENE{FIRST_GAME_SCENE + static_cast<int>(location)}, [=](Node& root) { build(root, location); });
+      add(GameSceneOf(location), [=](Node& root) { build(root, location); });
     }
   };
   addGame(Category::Working_Memory, BuildDimsumScene);
@@ -49,5 +61,6 @@ SceneTable MakeSceneTable(const Config& config) {
   addGame(Category::Spatial_Memory, BuildGardenScene);
   addGame(Category::ShortTerm_Memory, BuildWhosWhoScene);
 
+  CheckSceneTable(table);
   return table;
 }

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "app/command_line.h"
+#include "app/scenes.h"
+#include "data/records/location_id.h"
 #include "devices/bridge/permissions.h"
 #include "engine/core/assets.h"
 #include "tests/drive/driver.h"
@@ -36,6 +38,13 @@ TEST(Configuration, NamesWhatIsWrongInOneLineAndShowsNoValue) {
     ASSERT_FALSE(config) << text;
     EXPECT_THAT(config.error(), AllOf(HasSubstr(named), Not(HasSubstr("\n")), Not(HasSubstr("hunter2"))));
   }
+}
+
+TEST(SceneTable, HasEveryPlacesGameOnceAndStopsOnAGap) {
+  SceneTable table = MakeSceneTable(DriverOptions::ShippedConfig());
+  EXPECT_EQ(table.size(), 6u + GAME_LOCATION_COUNT);
+  table.erase("C2BE_BBQPit");
+  EXPECT_DEATH(CheckSceneTable(table), "The place C2BE has no game.");
 }
 
 TEST(CommandLine, RefusesUnknownOptionsAndBadValues) {

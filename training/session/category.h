@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "data/records/location_id.h"
+#include "foundation/scenes/scene_id.h"
 
 // The value is the game type.
 enum class Category {
@@ -30,6 +31,21 @@ constexpr int SetOf(LocationID location) { return static_cast<int>(location) / C
 constexpr LocationID LocationOf(int set, Category category) {
   return LocationID{set * CATEGORY_COUNT + static_cast<int>(category)};
 }
+
+// A place's scene is numbered after its location and named after it ("A1SR_Breakfast").
+constexpr SCENE GameSceneOf(LocationID location) { return SCENE{FIRST_GAME_SCENE + static_cast<int>(location)}; }
+
+// So a renumbering of either list, which would send a player to another place's game, stops the build. Two scenes of
+// one number stop it too: the switch of NameOf has one case a scene.
+constexpr bool EachPlaceHasItsOwnScene() {
+  for (int value = 0; value < GAME_LOCATION_COUNT; ++value) {
+    const std::string_view scene = NameOf(GameSceneOf(LocationID{value}));
+    const std::string_view place = LocationName(LocationID{value});
+    if (!scene.starts_with(place) || scene.substr(place.size(), 1) != "_") return false;
+  }
+  return true;
+}
+static_assert(EachPlaceHasItsOwnScene(), "The game scenes of scene_id.h do not follow the locations of location_id.h.");
 
 // The enumerator's name, which is also the key of its text.
 std::string CategoryName(Category category);
