@@ -66,7 +66,9 @@ class Engine {
   const Path dataFolder;
   Preferences preferences;
   Random random;
-  int targetFrameRate = 60;
+  // The frames a second that the app is made for; the main loop waits for the next at `targetFrameRate`.
+  static constexpr int FRAME_RATE = 45;
+  int targetFrameRate = FRAME_RATE;
   // Every line that the main loop logs, and those of them that are problems.
   Event<Log::Level, std::string_view> e_OnLog;
   Event<std::string_view> e_OnProblem;

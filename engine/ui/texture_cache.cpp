@@ -1,5 +1,6 @@
 #include "engine/ui/texture_cache.h"
 
+#include "engine/core/engine.h"
 #include "engine/ui/screen.h"
 
 namespace {
@@ -10,7 +11,7 @@ constexpr int MAX_SIDE = 8192;
 
 // Small textures are kept long enough for every pose of an animation to come round; a backdrop goes with its screen.
 constexpr int LARGE_TEXTURE_PIXELS = 512 * 512;
-constexpr uint64_t FRAMES_KEPT_SMALL = 45 * 30, FRAMES_KEPT_LARGE = 45 * 2;
+constexpr uint64_t FRAMES_KEPT_SMALL = Engine::FRAME_RATE * 30, FRAMES_KEPT_LARGE = Engine::FRAME_RATE * 2;
 
 bool Serves(const Texture& texture, glm::ivec2 pixels) {
   const Vec2 share = Vec2(pixels) / Vec2(texture.size);

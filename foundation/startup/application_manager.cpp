@@ -23,7 +23,6 @@ void ApplicationManager::OnCreate() {
 void PersistentSystemParent::OnCreate() {
   if (instance) return node().Destroy();
   instance = this;
-  Engine::Current().targetFrameRate = FRAME_RATE;
 }
 
 void ForceLandscape::OnApplicationFocus(bool focused) {

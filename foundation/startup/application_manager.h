@@ -25,10 +25,9 @@ class ApplicationManager final : public Component {
   void OnCreate() override;
 };
 
-// Marks the root of the persistent scene, and sets the frame rate.
+// Marks the root of the persistent scene.
 class PersistentSystemParent final : public Component {
  public:
-  static constexpr int FRAME_RATE = 45;
   static inline Handle<PersistentSystemParent> instance;
 
  private:

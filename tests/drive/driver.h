@@ -39,7 +39,7 @@ struct DriverOptions {
 
 class Driver : public Object {
  public:
-  static constexpr double FRAME = 1 / 45.0;
+  static constexpr double FRAME = 1.0 / Engine::FRAME_RATE;
   static constexpr double DEFAULT_PATIENCE = 30;
 
   // The app is started, and has run its first frame.

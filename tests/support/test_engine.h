@@ -7,7 +7,7 @@
 
 class TestEngine {
  public:
-  static constexpr double FRAME = 1 / 45.0;
+  static constexpr double FRAME = 1.0 / Engine::FRAME_RATE;
 
   TestEngine();
 
