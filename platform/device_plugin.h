@@ -5,10 +5,38 @@
 // An address is "MAC_TAMSEL" for a headband and "MAC_MAGENE_name" for a sensor.
 #pragma once
 
+#include <array>
 #include <span>
 #include <string>
+#include <string_view>
 
 class AndroidServices;
+
+// The headband's readings as the plug-in lays them out: one value a channel, or a run of values a channel, channel
+// after channel, with the channels in this order of electrodes.
+enum class Electrode { CenterLeft, CenterRight, Right, Left };
+inline constexpr int EEG_CHANNELS = 4;
+inline constexpr std::array<Electrode, EEG_CHANNELS> CHANNEL_ELECTRODES{Electrode::CenterLeft, Electrode::CenterRight,
+                                                                        Electrode::Right, Electrode::Left};
+// The channels that the band keeps when told to use its frontal electrodes only.
+inline constexpr int FRONTAL_CHANNELS = 2;
+inline constexpr int EEG_SAMPLE_RATE = 250;  // Hz, of the raw and the filtered signal
+inline constexpr int MAIN_BANDS = 5;         // delta, theta, alpha, beta, gamma
+inline constexpr int ALL_BANDS = 9;          // then low and high alpha, low and high beta
+
+// A table of the electrodes, given in the order of `Electrode`, laid out by channel.
+template <class T>
+constexpr std::array<T, EEG_CHANNELS> ByChannel(const std::array<T, EEG_CHANNELS>& byElectrode) {
+  std::array<T, EEG_CHANNELS> byChannel{};
+  for (int channel = 0; channel < EEG_CHANNELS; ++channel)
+    byChannel[channel] = byElectrode[static_cast<int>(CHANNEL_ELECTRODES[channel])];
+  return byChannel;
+}
+
+constexpr std::string_view NameOf(Electrode electrode) {
+  constexpr std::array<std::string_view, EEG_CHANNELS> NAMES{"CenterLeft", "CenterRight", "Right", "Left"};
+  return NAMES.at(static_cast<int>(electrode));
+}
 
 enum class ConnectionType { Headband = 0, Sensor = 1 };
 

@@ -11,12 +11,8 @@
 #include "devices/bridge/callback_slot.h"
 #include "platform/device_plugin.h"
 
-inline constexpr std::size_t EEG_CHANNELS = 4;
-inline constexpr std::size_t MAIN_BANDS = 5;  // delta, theta, alpha, beta, gamma
-inline constexpr std::size_t ALL_BANDS = 9;   // then low and high alpha, low and high beta
-
 // Indexed [channel][band].
-template <std::size_t BANDS>
+template <int BANDS>
 using BandPowerGrid = std::array<std::array<float, BANDS>, EEG_CHANNELS>;
 
 class EEGController : private EEGDelegateInterface, private MageneDelegateInterface {

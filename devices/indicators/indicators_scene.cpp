@@ -9,8 +9,8 @@ namespace {
 
 constexpr float LIGHTS_HEIGHT = 68, HEADBAND_LIGHTS_WIDTH = 132, OUTLINE = 4;
 constexpr float LIGHT_SIZE = 14;
-// From the left to the right of the wearer, as in a mirror: the channels' places in the row of lights.
-constexpr std::array CHANNEL_X{-21.f, -3.f, 15.f, -39.f};
+// From the left to the right of the wearer, as in a mirror: the electrodes' places in the row of lights, by channel.
+constexpr auto CHANNEL_X = ByChannel<float>({/*CenterLeft*/ -21, /*CenterRight*/ -3, /*Right*/ 15, /*Left*/ -39});
 
 struct PromptWords {
   const char *name, *picture, *lostKey, *hintKey, *backKey;

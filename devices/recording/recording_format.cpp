@@ -14,7 +14,6 @@ constexpr int SIGNIFICANT_DIGITS = 7;
 constexpr std::size_t LONGEST_NUMBER = sizeof "-0.0001234567";
 constexpr int FIRST_GENERATION_MOTION_VALUES = 3;
 
-constexpr std::array<std::string_view, EEG_CHANNELS> POSITIONS{"CenterLeft", "CenterRight", "Right", "Left"};
 constexpr std::array<std::string_view, ALL_BANDS> BANDS{"Delta",    "Theta",     "Alpha",   "Beta",    "Gamma",
                                                         "LowAlpha", "HighAlpha", "LowBeta", "HighBeta"};
 
@@ -60,8 +59,8 @@ std::string EEGTableHeader(std::string_view version, std::size_t packetSamples) 
   } else if (generation == Generation::Second) {
     header += "SPO2,HeartRate,Proximity,AccX,AccY,AccZ,RX,RY,RZ,MagX,MagY,MagZ";
     for (const char* scale : {"Raw", "Norm"})
-      for (const auto position : POSITIONS)
-        for (const auto band : BANDS) fmt::format_to(out, ",{}-{}-{}", scale, band, position);
+      for (const Electrode electrode : CHANNEL_ELECTRODES)
+        for (const auto band : BANDS) fmt::format_to(out, ",{}-{}-{}", scale, band, NameOf(electrode));
   }
   return header + '\n';
 }

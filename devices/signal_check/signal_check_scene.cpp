@@ -9,7 +9,8 @@ using Check = SignalQualityCheck;
 
 // The wearer is drawn 400 wide, and these are the electrodes' places from the drawing's middle, by channel.
 constexpr float DRAWN_SIZE = 400, HEAD_SCALE = 1.45f;
-constexpr std::array<Vec2, Check::CHANNELS> ELECTRODES{{{-56, 64}, {56, 64}, {114, 42}, {-114, 42}}};
+constexpr auto ELECTRODES = ByChannel<Vec2>({{/*CenterLeft*/ {-56, 64}, /*CenterRight*/ {56, 64}, /*Right*/ {114, 42},
+                                              /*Left*/ {-114, 42}}});
 constexpr float LIGHT_SIZE = 60, HALO_SIZE = 80;
 
 struct PanelWords {
@@ -44,7 +45,7 @@ PanelParts AddPanel(Node& parent, const PanelWords& words) {
   Node& portrait = kit::Card(cards, {.width = 660, .padding = 0, .align = anchor::BOTTOM, .stretch = false});
   Node& head = kit::Picture(portrait, "devices/wearer", Rect::Centered({}, Vec2(DRAWN_SIZE * HEAD_SCALE))).node();
   Node& band = head.AddChild("Lights", Rect::Fill());
-  std::array<Check::Light, Check::CHANNELS> lights;
+  std::array<Check::Light, EEG_CHANNELS> lights;
   std::ranges::transform(ELECTRODES, lights.begin(), [&](Vec2 electrode) { return AddLight(band, electrode); });
 
   Node& side = kit::Card(cards, {.rect = Rect::Grow(), .gap = theme::MARGIN});
@@ -55,9 +56,10 @@ PanelParts AddPanel(Node& parent, const PanelWords& words) {
 }
 
 // Each in a bubble above or beside its electrode.
-std::array<Label*, Check::CHANNELS> AddOhmsValues(Node& band) {
-  constexpr std::array<Vec2, Check::CHANNELS> PLACES{{{-84, 166}, {84, 166}, {250, 4}, {-250, 4}}};
-  std::array<Label*, Check::CHANNELS> values;
+std::array<Label*, EEG_CHANNELS> AddOhmsValues(Node& band) {
+  constexpr auto PLACES = ByChannel<Vec2>({{/*CenterLeft*/ {-84, 166}, /*CenterRight*/ {84, 166}, /*Right*/ {250, 4},
+                                            /*Left*/ {-250, 4}}});
+  std::array<Label*, EEG_CHANNELS> values;
   std::ranges::transform(PLACES, values.begin(), [&](Vec2 place) {
     Node& bubble = kit::Row(band, {.gap = 6, .padding = {14, 4}}, Rect::Centered(place));
     bubble.Add<Image>(PanelStyle{.color = theme::SOFT, .radius = PanelStyle::ROUND});

@@ -17,7 +17,6 @@ using Role = ColorManager::ColorEnum;
 
 constexpr char ALL_ELECTRODES_COMMAND[] = "COMMAND_USE_4_CHANNELS";
 constexpr char FRONTAL_ELECTRODES_ONLY_COMMAND[] = "COMMAND_USE_2_CHANNELS";
-constexpr int FRONTAL_CHANNELS = 2;
 constexpr float OHMS_PER_KILO_OHM = 1000;
 
 constexpr Seconds LONGEST_WAIT_FOR_BAND = 20;
@@ -227,7 +226,7 @@ bool SignalQualityCheck::ShowImpedances() const {
   const auto impedance = settings.isEditor ? TestImpedances() : Band().GetEEGImpedance();
   const bool frontalOnly = Band().channelMode == ChannelMode::FRONTAL_ELECTRODES_ONLY;
   bool allGood = true;
-  for (int channel = 0; channel < CHANNELS; ++channel) {
+  for (int channel = 0; channel < EEG_CHANNELS; ++channel) {
     const float kiloOhms = impedance[channel] / OHMS_PER_KILO_OHM;
     const bool good = (frontalOnly && channel >= FRONTAL_CHANNELS) ||
                       (kiloOhms >= settings.impedanceLowerLimit && kiloOhms <= settings.impedanceUpperLimit);

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "engine/core/node.h"
+#include "platform/device_plugin.h"
 
 class Image;
 class Label;
@@ -13,8 +14,6 @@ class OpacityGroup;
 
 class SignalQualityCheck final : public Component {
  public:
-  static constexpr int CHANNELS = 4;
-
   struct Settings {
     bool enableSignalQualityCheck = true;
     Seconds stableCheckThreshold = 5;
@@ -43,7 +42,7 @@ class SignalQualityCheck final : public Component {
   struct Panel {
     Node& root;
     OpacityGroup& headband;
-    std::array<Light, CHANNELS> lights;
+    std::array<Light, EEG_CHANNELS> lights;
     // Fills while all is good.
     Image& progress;
   };
@@ -52,7 +51,7 @@ class SignalQualityCheck final : public Component {
     Panel contact, signal;
     Node& middleIndicator;
     // Each stands with its unit under a parent of its own.
-    std::array<Label*, CHANNELS> ohmsValues;
+    std::array<Label*, EEG_CHANNELS> ohmsValues;
     Node& doneButton;
     Node &contactCheckPopup, &contactUsPopup, &signalQualityCheckPopup, &pleaseWaitPopup;
   };

@@ -43,11 +43,11 @@ constexpr std::array<SubBand, ALL_BANDS - MAIN_BANDS> SUB_BANDS{{{2, 0.55f}, {2,
 // Whole frequencies repeat every second, so one table serves them all and packets join smoothly.
 float Wave(int hertz, int sample) {
   static const auto SINE = [] {
-    std::array<float, SAMPLE_RATE> table;
-    for (int i = 0; i < SAMPLE_RATE; ++i) table[i] = std::sin(TURN * float(i) / SAMPLE_RATE);
+    std::array<float, EEG_SAMPLE_RATE> table;
+    for (int i = 0; i < EEG_SAMPLE_RATE; ++i) table[i] = std::sin(TURN * float(i) / EEG_SAMPLE_RATE);
     return table;
   }();
-  return SINE[hertz * sample % SAMPLE_RATE];
+  return SINE[hertz * sample % EEG_SAMPLE_RATE];
 }
 
 void FillPowers(BrainReading& reading, int channel, const std::array<float, MAIN_BANDS>& amplitude) {
@@ -78,7 +78,7 @@ FitReading SimulatedRider::NextFit(const DeviceControls& controls) {
   reading.contact = controls.contact;
   reading.signalReady = std::ranges::count(controls.contact, true) > 0;
   reading.batteryPercent = controls.batteryPercent;
-  for (int channel = 0; channel < CHANNELS; ++channel) {
+  for (int channel = 0; channel < EEG_CHANNELS; ++channel) {
     const float level = controls.contact[channel] ? GOOD_IMPEDANCE : LOOSE_IMPEDANCE;
     reading.impedance[channel] = controls.impedanceOhms.value_or(level * (1 + Noise(0.1f)));
   }
@@ -115,7 +115,7 @@ float SimulatedRider::NextAttention() {
 }
 
 void SimulatedRider::FillSignal(BrainReading& reading, const DeviceControls& controls) {
-  for (int channel = 0; channel < CHANNELS; ++channel) {
+  for (int channel = 0; channel < EEG_CHANNELS; ++channel) {
     std::array<float, MAIN_BANDS> amplitude;
     for (int band = 0; band < MAIN_BANDS; ++band) {
       const Rhythm& rhythm = RHYTHMS[band];
@@ -124,11 +124,11 @@ void SimulatedRider::FillSignal(BrainReading& reading, const DeviceControls& con
     FillPowers(reading, channel, amplitude);
 
     const float hum = controls.contact[channel] ? MAINS_HUM : LOOSE_MAINS_HUM;
-    for (int i = 0; i < SAMPLE_RATE; ++i) {
+    for (int i = 0; i < EEG_SAMPLE_RATE; ++i) {
       float value = Noise(2);
       for (int band = 0; band < MAIN_BANDS; ++band) value += amplitude[band] * Wave(RHYTHMS[band].hertz, i + channel);
-      reading.filtered[channel * SAMPLE_RATE + i] = value;
-      reading.raw[channel * SAMPLE_RATE + i] = value + ELECTRODE_OFFSET + hum * Wave(MAINS_HERTZ, i);
+      reading.filtered[channel * EEG_SAMPLE_RATE + i] = value;
+      reading.raw[channel * EEG_SAMPLE_RATE + i] = value + ELECTRODE_OFFSET + hum * Wave(MAINS_HERTZ, i);
     }
   }
 }

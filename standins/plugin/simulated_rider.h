@@ -9,15 +9,10 @@
 
 namespace standins {
 
-inline constexpr int CHANNELS = 4;
-inline constexpr int SAMPLE_RATE = 250;  // Hz
-inline constexpr int MAIN_BANDS = 5;     // delta, theta, alpha, beta, gamma
-inline constexpr int ALL_BANDS = 9;      // then low and high alpha, low and high beta
-
 // What a band sends as soon as it is connected.
 struct FitReading {
-  std::array<bool, CHANNELS> contact;
-  std::array<float, CHANNELS> impedance;
+  std::array<bool, EEG_CHANNELS> contact;
+  std::array<float, EEG_CHANNELS> impedance;
   std::array<float, 9> motion;
   bool signalReady;
   int batteryPercent;
@@ -26,9 +21,9 @@ struct FitReading {
 // What a band sends while it streams.
 struct BrainReading {
   float attention, relaxation, workload;
-  std::array<float, CHANNELS * SAMPLE_RATE> raw, filtered;  // microvolts, channel after channel
-  std::array<float, CHANNELS * MAIN_BANDS> mainPower;
-  std::array<float, CHANNELS * ALL_BANDS> rawPower, normalisedPower;
+  std::array<float, EEG_CHANNELS * EEG_SAMPLE_RATE> raw, filtered;  // microvolts, channel after channel
+  std::array<float, EEG_CHANNELS * MAIN_BANDS> mainPower;
+  std::array<float, EEG_CHANNELS * ALL_BANDS> rawPower, normalisedPower;
   std::array<int, 25> pulse;
   int heartRate, spo2;
 };

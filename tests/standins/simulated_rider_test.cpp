@@ -24,7 +24,7 @@ TEST(SimulatedRider, LeftAlonePedalsAtTheUsualPaceAndIsAttentiveMostOfTheTime) {
 
 TEST(SimulatedRider, ALooseElectrodeShowsInItsImpedance) {
   const FitReading fit = SimulatedRider(7).NextFit({.contact = {true, false, true, true}});
-  for (int channel = 0; channel < CHANNELS; ++channel)
+  for (int channel = 0; channel < EEG_CHANNELS; ++channel)
     EXPECT_EQ(fit.impedance[channel] >= 100'000 && fit.impedance[channel] <= 800'000, channel != 1);
 }
 

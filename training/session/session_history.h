@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "data/records/tamsel_cycle_session_record.h"
+#include "training/session/category.h"
 
 using SessionPtr = std::shared_ptr<TamselCycleSessionRecord>;
 
-inline constexpr int GAMES_PER_SESSION = 6;
+// A session plays the game of each category once.
+inline constexpr int GAMES_PER_SESSION = CATEGORY_COUNT;
 
 // Oldest first. A session ends with its local day or with its sixth game. A record whose time cannot be read is in
 // none.
