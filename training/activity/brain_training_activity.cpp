@@ -23,9 +23,11 @@ constexpr Seconds COUNTDOWN = 3, END_WAIT = 1.5f;
 constexpr float REMARK_TEXT_SIZE = 43, REMARK_SIGN_SIZE = 86;
 constexpr Vec2 REMARK_PADDING{64, 24}, REMARK_SIGN_BOX{96, 96};
 
-CsvRows ReadRows(const std::string& table, int headerLines) {
-  const Result<std::string> text = table.empty() ? Fail("") : ReadTextAsset("levels/" + table + ".csv");
-  return text ? CSVHandler::CsvToStringArr2D(*text, headerLines, ',') : CsvRows();
+Status CheckRows(const std::string& table, int headerLines) {
+  const Result<std::string> text = ReadTextAsset("levels/" + table + ".csv");
+  if (!text) return Failure{text.error()};
+  if (CSVHandler::CsvToStringArr2D(*text, headerLines, ',').empty()) return Fail("levels/{}.csv has no rows", table);
+  return {};
 }
 
 }  // namespace
@@ -58,15 +60,13 @@ void BrainTrainingActivity::Start() {
       taskDetails->Level =
           ApplicationManager::instance->isDemo ? DEMO_LEVEL : session->GetHighestLevel(taskDetails->cognitiveCategory);
   }
-  LoadLevelSettings();
-  LoadWeightageSettings(1);
   OnMenuState();
 }
 
-void BrainTrainingActivity::LoadLevelSettings() { levelSettingsArr = ReadRows(levelSettings, 1); }
+Status BrainTrainingActivity::LoadLevelSettings() const { return CheckRows(levelSettings, 1); }
 
-void BrainTrainingActivity::LoadWeightageSettings(int index) {
-  weightageSettingsArr = ReadRows(weightageSettings, index);
+Status BrainTrainingActivity::LoadWeightageSettings(int index) const {
+  return weightageSettings.empty() ? Status() : CheckRows(weightageSettings, index);
 }
 
 void BrainTrainingActivity::Update() {

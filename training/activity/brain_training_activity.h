@@ -70,9 +70,10 @@ class BrainTrainingActivity : public Component {
   // Seconds in `Play` since the counter was started.
   Seconds TimePlayed() const;
 
-  // The tables as rows of text, less that many header lines. Games read theirs checked, through level_table.h.
-  void LoadLevelSettings();
-  void LoadWeightageSettings(int index);
+  // Whether the game's level table, and its weightage table if it has one, can be read with that many header lines.
+  // Each game reads and checks its own tables through level_table.h, and keeps them; these keep nothing.
+  Status LoadLevelSettings() const;
+  Status LoadWeightageSettings(int index) const;
 
   Node& gameScreen;
   CountdownUI& countdownUI;
@@ -94,7 +95,6 @@ class BrainTrainingActivity : public Component {
   // The brain score.
   float eegScore = 0;
   bool timeUp = false;
-  CsvRows levelSettingsArr, weightageSettingsArr;
 
  protected:
   explicit BrainTrainingActivity(const Frame& frame);
