@@ -7,10 +7,12 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "training/session/category.h"
+#include "training/session/session_history.h"
 
 class DashboardPanel final : public Component {
  public:
-  static constexpr int DAILY_GAMES = 6;
+  // A day's goal is one whole session.
+  static constexpr int DAILY_GAMES = GAMES_PER_SESSION;
   static constexpr int DAILY_MINUTES = 30;
 
   struct CognitionSet {
