@@ -367,9 +367,10 @@ TEST_F(InActivity, EachLostLinkComesBackWithoutATouch) {
   for (const auto& [key, prompt] : {std::pair{'h', "HeadbandPrompt"}, {'j', "SensorPrompt"}}) {
     PressKey(Key(key));
     WaitToSee(fmt::format("{}/Reconnecting", prompt), 1);
-    EXPECT_EQ(Sees("OkPopup/button"), key == 'j') << "in a game, only the sensor has a message as well";
+    EXPECT_FALSE(Sees("OkPopup/button")) << "in a game, the prompt is the one message";
     WaitToSee(fmt::format("{}/Reconnected", prompt), 14);
     RunFor(3.5);
+    Tap(fmt::format("{}/Reconnected/OK", prompt));
     EXPECT_FALSE(Sees(fmt::format("{}/Veil", prompt)));
   }
 }
@@ -396,6 +397,8 @@ TEST_F(InActivity, WithBothAwayTheHeadbandsPromptComesFirstAndOffersTheWayBack) 
   PressKey(Key('b'));
   WaitFor("both devices", [] { return Band().IsConnected() && Sensor().IsConnected(); });
   RunFor(3.5);
+  // The good news waits for its OK.
+  for (int shown = 0; shown < 2 && Sees("Reconnected/OK"); ++shown) Tap("Reconnected/OK");
   EXPECT_FALSE(Sees("DevicePrompts/Veil"));
 }
 
