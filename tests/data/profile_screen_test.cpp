@@ -129,12 +129,18 @@ TEST_F(ProfileScreen, AnAccountsWholeLife) {
 
   SignIn(*this, account);
   OpenProfile(*this);
+  // What the headband recorded, packed or not, are results too.
+  const Path recordings = LocalDataSystem::GetEEGFolderPath(account.email);
+  ASSERT_TRUE(MakeFolders(recordings));
+  ASSERT_TRUE(WriteFileAtomically(recordings / "Task_1.csv", "Time\n"));
+  ASSERT_TRUE(WriteFileAtomically(LocalDataSystem::GetEEGArchivePath(account.email), "zip"));
   Tap("Profile/DeleteMyAccount");
   Fill("Deletion/Email", " " + account.email);
   PressKey(Key::Enter);
   ExpectQuestion("ConfirmDeleteAccount", "button1");
   WaitToSee("OkPopup/button");
   EXPECT_FALSE(Exists("LoginToken.zip") || Exists(account.email) || server().HoldingsOf(account.email));
+  EXPECT_FALSE(FolderExists(recordings) || FileExists(LocalDataSystem::GetEEGArchivePath(account.email)));
   ExpectMessage("DeleteSuccessful");
   ReachSignInForm(*this);
 }
