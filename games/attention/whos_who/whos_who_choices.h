@@ -83,8 +83,11 @@ class WhosWhoDescriptionChoiceManager final : public Component {
   void TryPickUp(Vec2 finger);
   void Drop();
   void PutBack();
+  void KeepPlace(size_t index, const Rect& rect);
 
   const WhosWhoItemManager& itemManager;
   Widgets ui;
   Chip* held = nullptr;
+  // Hold the places of the chips used up, so that the others stay where the finger expects them.
+  std::vector<Handle<Node>> gaps;
 };
