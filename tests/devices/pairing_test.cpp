@@ -51,7 +51,8 @@ class Pairing : public testing::Test, public Driver {
 
   void ExpectUsableHeadbandScreen() {
     RunFor(1);
-    DismissPopups();
+    // Each message that came meanwhile has its turn.
+    for (int message = 0; message < 3 && DismissPopups(); ++message) Step(2);
     Tap("HeadbandScreen/Back");
     Tap("KB");
   }
@@ -330,7 +331,8 @@ TEST(SilentBand, EndsEveryWaitOfTheCheckInAMessageThatLeadsBack) {
     EXPECT_FALSE(driver.Sees("CheckWait"));
     driver.DismissPopups();
     driver.Step(2);
-    driver.DismissPopups();
+    // Each message that came meanwhile has its turn.
+    for (int message = 0; message < 3 && driver.DismissPopups(); ++message) driver.Step(2);
     EXPECT_FALSE(Band().IsConnected());
     driver.Tap("HeadbandScreen/Back");
   }
