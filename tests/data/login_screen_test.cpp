@@ -73,11 +73,32 @@ TEST_F(LoginScreen, TheSignUpNamesTheFirstFaultOfItsFormAndOfTheServersAnswer) {
                            {"ConfirmPassword", "七", "PopUp_PWNotMatching"},
                            {"ConfirmPassword", "七个字的密码啊", "at least 8"},
                            {"Password", "12345678", "PopUp_PWNotMatching"},
-                           {"ConfirmPassword", "12345678", "EmailExistsForgetPW"}}) {
+                           {"ConfirmPassword", "12345678", "FillAllBlanks"}}) {
     Fill(std::string("SignUp/") + step.field, step.text);
     Tap("SignUp/CreateAccount");
     ExpectMessage(step.message);
   }
+  // Nothing is taken as chosen that the user did not choose, and a child's birth year is refused.
+  const auto choose = [this](const char* list, const std::string& choice) {
+    Tap(std::string("SignUp/") + list);
+    Tap("List/" + choice);
+  };
+  const int thisYear = Time::LocalNow().year;
+  Tap("SignUp/BirthYear");
+  RunFor(0.1);
+  EXPECT_TRUE(CanTap(WaitToSee("List/" + std::to_string(thisYear - 51)))) << "the list opens at its middle";
+  Tap("SignUp/BirthYear");
+  const std::string tooYoung = std::to_string(thisYear - 1);
+  for (const auto& [list, choice, message] : {std::tuple{"Gender", std::string("Male"), "FillAllBlanks"},
+                                              {"BirthMonth", "January", "FillAllBlanks"},
+                                              {"BirthYear", tooYoung, "at least 18 years"}}) {
+    choose(list, choice);
+    Tap("SignUp/CreateAccount");
+    ExpectMessage(message);
+  }
+  choose("BirthYear", "1952");
+  Tap("SignUp/CreateAccount");
+  ExpectMessage("EmailExistsForgetPW");
   Break();
   Tap("SignUp/CreateAccount");
   ExpectMessage("EmailDoesNotExist");

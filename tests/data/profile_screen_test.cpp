@@ -171,6 +171,24 @@ TEST_F(ProfileScreen, WhatIsRefusedOrCancelledIsNotSaved) {
   EXPECT_FALSE(Get<AccountDisplayUI>().HasChanges());
   Tap("EditCountry/Button_Cancel");
 
+  // One press at the top of the years' bar reaches last year, which is no rider's birth year.
+  Edit("Birthday");
+  TapAt(WaitToSee("EditBirthday/ScrollBar").WorldBox().At({0.5f, 0.99f}));
+  RunFor(0.5);
+  EXPECT_EQ(Wheel("Years").GetCurrentValue(), std::to_string(Time::LocalNow().year - 1));
+  Tap("SaveProperty");
+  ExpectMessage("at least 18 years");
+  EXPECT_EQ(HeldProfile()["dob"], before["dob"]);
+  // The mouse wheel turns the wheel, over its entries and over its bar, a notch an entry.
+  for (const char* over : {"EditBirthday/Years", "EditBirthday/ScrollBar"}) {
+    const int year = Wheel("Years").CurrentValue;
+    MoveTo(WaitToSee(over).WorldBox().Center());
+    for (const float notches : {-1.f, -0.5f, -0.5f, -1.f}) Send({.type = InputEvent::Type::Scroll, .scroll = notches});
+    Step();
+    EXPECT_EQ(Wheel("Years").CurrentValue, year + 3) << over;
+  }
+  Tap("EditBirthday/Button_Cancel");
+
   Tap("Profile/DeleteMyAccount");
   for (const auto& [email, message] : {std::pair{" ", "FillAllBlanks"}, {"MEI@example.com", "IncorrectEmail"}}) {
     Fill("Deletion/Email", email);

@@ -22,6 +22,13 @@ void SignUp(Driver& driver, const TestAccount& account) {
   driver.Fill("SignUp/NameHint", account.name);
   driver.Fill("SignUp/Password", account.password);
   driver.Fill("SignUp/ConfirmPassword", account.password);
+  // The first of each list, and so the oldest year.
+  const std::string year = std::to_string(Time::LocalNow().year - 101);
+  for (const auto& [list, choice] :
+       {std::pair<std::string, std::string>{"Gender", "Male"}, {"BirthMonth", "January"}, {"BirthYear", year}}) {
+    driver.Tap("SignUp/" + list);
+    driver.Tap("List/" + choice);
+  }
   driver.Tap("SignUp/HaveReadTerms");
   driver.Tap("SignUp/CreateAccount");
   driver.WaitFor("the account to be created", [&] { return driver.SeesText("CheckEmailForVerification"); });

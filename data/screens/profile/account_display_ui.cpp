@@ -128,9 +128,14 @@ void AccountDisplayUI::OnConfirmPopupChanges(const AccountDisplayGroups& row) {
   notices::HideLoading();
   const Property prop = row.Type;
   if (prop == Property::Password) return ConfirmChangePassword();
-  if (const Complaint complaint = prop == Property::Name ? CheckNewName(Field(prop).Text()) : std::nullopt)
-    return notices::Show({.body = *complaint});
+  if (const Complaint complaint = Check(prop)) return notices::Show({.body = *complaint});
   UpdateProperty(prop);
+}
+
+std::optional<std::string> AccountDisplayUI::Check(Property prop) const {
+  if (prop == Property::Name) return CheckNewName(Field(prop).Text());
+  if (prop == Property::Birthday) return CheckBirthday(Edited(prop).GetBirthday());
+  return std::nullopt;
 }
 
 void AccountDisplayUI::EditPassword() const {
