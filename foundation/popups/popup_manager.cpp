@@ -21,6 +21,8 @@ void Fill(PopupUI& popup, const Request& request, std::optional<float> topWithou
 
 void PopupManager::OnCreate() {
   if (!instance) instance = this;
+  // Its time is a second or two, and nobody should have to wait it out.
+  panels.buttonlessPopup.HideOnTouch();
 }
 
 void PopupManager::ShowMessage(PopupUI& popup, const Ok& request) {

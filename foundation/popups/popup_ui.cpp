@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ui/input.h"
 #include "foundation/kit/kit.h"
 #include "foundation/popups/popup_manager.h"
 #include "foundation/text/text_manager.h"
@@ -90,6 +91,12 @@ void PopupUI::AutoHide(Seconds seconds, Action actionAfterClose) {
     HidePopup();
     if (action) action();
   });
+}
+
+void PopupUI::Update() {
+  if (!hidesOnTouch || !IsShown() || !Input::PointerWentDown()) return;
+  const Node* touched = Input::PressedNode();
+  if (touched && touched->IsWithin(widgets.tweenedObject)) HidePopup();
 }
 
 Node* PopupUI::GetPopupComponentViaKey(std::string_view key) const {

@@ -45,9 +45,12 @@ class PopupUI final : public Component {
   void Withdraw(std::string_view message);
   bool IsShown() const { return widgets.tweenedObject.IsActiveSelf(); }
   void AutoHide(Seconds seconds, Action actionAfterClose = {});
+  // For a message without buttons: a touch anywhere on it hides it before its time.
+  void HideOnTouch() { hidesOnTouch = true; }
   Node* GetPopupComponentViaKey(std::string_view key) const;
 
  private:
+  void Update() override;
   Node& Element(std::string_view key) const;
   void PlaceBody(Node& body, std::optional<float> top);
   void ShowNextWaiting();
@@ -60,6 +63,7 @@ class PopupUI final : public Component {
   Widgets widgets;
   std::string shownMessage;
   bool answering = false;
+  bool hidesOnTouch = false;
   std::deque<Waiting> waiting;
   std::optional<float> origPosY;
 };

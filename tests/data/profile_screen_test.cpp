@@ -305,3 +305,15 @@ TEST_F(ProfileScreen, TheSummaryAndTheSingleEditorShowTheProfile) {
 }
 
 }  // namespace
+// The confirmation of a save must not hold the screen without a word: a tap on it lets the player go on at once.
+TEST_F(ProfileScreen, ATapOnTheConfirmationOfASaveIsNotLost) {
+  Open();
+  Edit("Gender");
+  Turn("Wheel", 1);
+  Tap("SaveProperty");
+  WaitFor("the confirmation", [this] { return SeesText("ProfileUpdated") && !Sees("WaitBlocker/Blocker"); });
+  TapAt(WaitToSee("ButtonlessPopup/Popup").WorldBox().Center());
+  Step(2);
+  EXPECT_FALSE(Sees("ButtonlessPopup/Popup"));
+  EXPECT_TRUE(CanTap(WaitToSee("NameRow/ChangeProperty")));
+}

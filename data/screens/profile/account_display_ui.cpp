@@ -52,11 +52,12 @@ void ShowProfileUpdateFailedPopup() {
 
 void AccountDisplayPopUpUI::AutoFillinSimpleStuff() {
   if (!group) group = &panel.node().GetOrAdd<OpacityGroup>();
-  group->interactable = true;
+  group->interactable = group->blocksPointer = true;
 }
 
 void AccountDisplayPopUpUI::ShowPopUp(bool show) const {
-  group->interactable = show;
+  // While it fades away a touch goes to what it uncovers.
+  group->interactable = group->blocksPointer = show;
   if (show || panel.lastSetActiveCommandCalled) panel.SetActive(show);
 }
 
