@@ -296,6 +296,28 @@ TEST_F(SignalCheck, DoneIsOfferedOnlyWhileEveryImpedanceIsInRange) {
   EXPECT_TRUE(Sees("Check_Done") && plugin().Controls().quiet) << "no quiet reconnect cuts into the check";
 }
 
+TEST_F(SignalCheck, ContactLostWhileMeasuringIsNamedAndLeadsBackToTheContactStep) {
+  OpenCheck();
+  WaitToSee("SignalCheck");
+  RunFor(1);
+  Steer(*this, &DeviceControls::contact, std::array{true, true, false, true});
+  WaitFor("the band to report it", [] { return !Band().GetChannelStatus(2); });
+  RunFor(1.5);
+  EXPECT_FALSE(Sees("ContactLost")) << "a flicker is no loss";
+  RunFor(1);
+  EXPECT_TRUE(Sees("ContactLost/OK"));
+  RunFor(30);
+  EXPECT_FALSE(Sees("SignalHelp") || Sees("ContactUs"));
+  Tap("ContactLost/OK");
+  WaitToSee("ContactCheck");
+  EXPECT_FALSE(Sees("SignalCheck"));
+  RunFor(6);
+  EXPECT_TRUE(Sees("ContactCheck")) << "the band must be back in contact mode, where it shows the loss";
+  Steer(*this, &DeviceControls::contact, std::array{true, true, true, true});
+  WaitToSee("SignalCheck", 10);
+  WaitToSee("Check_Done", 10);
+}
+
 TEST_F(SignalCheck, ALostAcknowledgementIsMadeUpForByAResend) {
   OpenCheck();
   WaitToSee("Check_Done");
