@@ -1,5 +1,6 @@
 #include "data/accounts/form_rules.h"
 #include "data/screens/login/group_type_selection_ui.h"
+#include "devices/connection/vudozider_connection_manager.h"
 #include "engine/ui/input.h"
 #include "foundation/startup/application_manager.h"
 #include "foundation/update/check_version_upgrade.h"
@@ -205,6 +206,22 @@ TEST_F(VersionCheck, AnOptionalUpdateCanBeDeclinedAndAForcedOneCannot) {
     EXPECT_THAT(android.openedUrls, ElementsAre(options.config.storePage, options.config.storePage));
     EXPECT_FALSE(Sees("LoginForm"));
   }
+}
+
+// A notice that comes while the update is asked for waits its turn, and the update keeps its way out.
+TEST_F(VersionCheck, ADeviceNoticeMeanwhileLeavesTheForcedUpdateItsAction) {
+  server().Announce({.version = "9.0.0", .forced = true});
+  WaitToSee("OkPopup/button");
+  ConnectionManager& band = *VudozIderConnectionManager::instance;
+  band.ShowDisconnectedPrompt();
+  EXPECT_TRUE(SeesText("Popup_ForcedUpdateRequiredDesc"));
+  Tap("OkPopup/button");
+  RunFor(1);
+  EXPECT_THAT(android.openedUrls, ElementsAre(options.config.storePage));
+  EXPECT_TRUE(SeesText(band.kind.disconnectedKey));
+  Tap("OkPopup/button");
+  WaitFor("the update to be asked for again", [this] { return SeesText("Popup_ForcedUpdateRequiredDesc"); }, 10);
+  EXPECT_TRUE(CanTap(WaitToSee("OkPopup/button")));
 }
 
 TEST_F(VersionCheck, OnlyTheFirstStartOfAnotherVersionSignsTheUserOut) {
