@@ -120,12 +120,12 @@ void WhosWhoDescriptionChoiceManager::Drop() {
   chip->ReturnToLastPlace();
   // A chip used up leaves its place empty, unless the drop ended the round and took the bar away.
   const bool used = pooled.parent() != &ui.descriptionChoiceContainer.node();
-  if (used && std::ranges::count(descriptionChoicesList, chip) > 0) KeepPlace(place, pooled.rect);
+  if (used && std::ranges::count(descriptionChoicesList, chip) > 0) KeepPlace(place);
 }
 
-void WhosWhoDescriptionChoiceManager::KeepPlace(size_t index, const Rect& rect) {
-  Node& gap = ui.descriptionChoiceContainer.node().AddChild("Gap", rect);
-  gap.rect.position = {};
+void WhosWhoDescriptionChoiceManager::KeepPlace(size_t index) {
+  Node& gap = ui.addGap(ui.descriptionChoiceContainer.node());
+  gap.name = "Gap";
   gap.SetSiblingIndex(index);
   gaps.emplace_back(gap);
 }
