@@ -21,8 +21,6 @@ void Fill(PopupUI& popup, const Request& request, std::optional<float> topWithou
 
 void PopupManager::OnCreate() {
   if (!instance) instance = this;
-  // Its time is a second or two, and nobody should have to wait it out.
-  panels.buttonlessPopup.HideOnTouch();
 }
 
 void PopupManager::ShowMessage(PopupUI& popup, const Ok& request) {
@@ -44,6 +42,7 @@ void PopupManager::Withdraw_OkPopup(std::string_view body) {
 
 void PopupManager::Show_ButtonlessPopup(const Buttonless& request) {
   Fill(panels.buttonlessPopup, request, std::nullopt);
+  panels.buttonlessPopup.HideOnTouch(request.closesOnTouch);
   panels.buttonlessPopup.ShowPopup();
   panels.buttonlessPopup.AutoHide(request.displayTime, request.actionAfterClose);
 }

@@ -37,6 +37,9 @@ class PopupManager final : public Component {
     Action actionAfterClose;
     Seconds displayTime = 1;
     float width = DEFAULT_WIDTH, height = DEFAULT_HEIGHT;
+    // For a message that only confirms: a touch need not wait out its time. Not while what lies beneath must not be
+    // used.
+    bool closesOnTouch = false;
   };
 
   struct Loading {

@@ -45,8 +45,8 @@ class PopupUI final : public Component {
   void Withdraw(std::string_view message);
   bool IsShown() const { return widgets.tweenedObject.IsActiveSelf(); }
   void AutoHide(Seconds seconds, Action actionAfterClose = {});
-  // For a message without buttons: a touch anywhere on it hides it before its time.
-  void HideOnTouch() { hidesOnTouch = true; }
+  // For a message without buttons: whether a touch anywhere on it hides it before its time.
+  void HideOnTouch(bool hides) { hidesOnTouch = hides; }
   Node* GetPopupComponentViaKey(std::string_view key) const;
 
  private:

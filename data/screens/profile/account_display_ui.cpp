@@ -41,7 +41,8 @@ std::string ShowBirthday(const std::string& text, PickerWheel& months, PickerWhe
 
 void ShowProfileUpdatedPopup() {
   notices::HideLoading();
-  PopupManager::instance->Show_ButtonlessPopup({.body = "ProfileUpdated", .width = 490, .height = 280});
+  PopupManager::instance->Show_ButtonlessPopup(
+      {.body = "ProfileUpdated", .width = 490, .height = 280, .closesOnTouch = true});
 }
 
 void ShowProfileUpdateFailedPopup() {
