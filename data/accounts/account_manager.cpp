@@ -126,6 +126,8 @@ Routine AccountManager::DeleteAccount() {
     EndWaitWith({.header = "DeleteMyAccount", .body = "DeleteSuccessful", .okAction = [] {
                    LoginManager::instance->ForceLogout();
                  }});
+    // The message promises all the results: the headband's recordings are results too.
+    LocalDataSystem::DeleteEEGRecordings(SignedInEmail());
     LoginManager::instance->DeleteLocalSave();
   };
   HTTP::instance->GET(HTTP::API_DELETEACCOUNT, UserHeaders(), UnlessWebPage(Guarded(onDeleted), EndDeletionAsFailed),

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/accounts/account_manager.h"
+#include "engine/core/time.h"
 #include "foundation/text/text_manager.h"
 #include "platform/strings.h"
 
@@ -24,6 +25,16 @@ Complaint CheckNewName(std::string_view name) {
   if (Trim(name).empty()) return "EnterName";
   if (CharacterCount(name) < AccountManager::MIN_NAMELENGTH)
     return WithLimit("Popup_NameMin", AccountManager::MIN_NAMELENGTH);
+  return std::nullopt;
+}
+
+Complaint CheckBirthday(std::string_view mmyyyy) {
+  const auto birthday = Birthday::Parse(mmyyyy);
+  if (!birthday) return "FillAllBlanks";
+  // Only the month is known: the rider is given the benefit of its first day.
+  const DateTime today = Time::LocalNow();
+  const int age = today.year - birthday->year - (today.month < birthday->month ? 1 : 0);
+  if (age < MIN_AGE) return WithLimit("Popup_AgeMin", MIN_AGE);
   return std::nullopt;
 }
 

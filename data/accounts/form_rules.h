@@ -8,10 +8,14 @@
 using Complaint = std::optional<std::string>;
 
 inline constexpr int PASSWORD_MIN_LIMIT = 8;
+// The youngest that a rider can be, in whole years.
+inline constexpr int MIN_AGE = 18;
 
 // `emptyComplaint` asks for the first of the two.
 Complaint CheckNewPassword(std::string_view password, std::string_view repeated, const char* emptyComplaint);
 Complaint CheckNewName(std::string_view name);
+// An MMYYYY text that would make the rider younger than `MIN_AGE` today is refused.
+Complaint CheckBirthday(std::string_view mmyyyy);
 
 struct SignInRefusal {
   enum class Clear { Nothing, Password, Both };

@@ -170,6 +170,11 @@ void LocalDataSystem::DeleteUserDirectory() {
   if (SignInService::Current()) Report(RemoveFolder(GetUserSavePath()));
 }
 
+void LocalDataSystem::DeleteEEGRecordings(std::string_view email) {
+  Report(RemoveFolder(GetEEGFolderPath(email)));
+  Report(RemoveFile(GetEEGArchivePath(email)));
+}
+
 std::string LocalDataSystem::GetUserSavePath() {
   if (!SignInService::Current()) return PlatformHandler::GetPath();
   return PlatformHandler::GetPath() + SafePathComponent(SignedInEmail()) + '/';

@@ -33,6 +33,8 @@ class LocalDataSystem : public Component {
   static void Delete(SavedDataType type, bool userSpecific);
   static bool CheckExistingSavedData(SavedDataType type, bool userSpecific);
   static void DeleteUserDirectory();
+  // The user's EEG recordings and their archive, as when the account itself is deleted.
+  static void DeleteEEGRecordings(std::string_view email);
 
   // The folders end in "/". With no sign-in service at all, the user's is the data folder itself.
   static std::string GetUserSavePath();

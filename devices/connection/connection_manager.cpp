@@ -1,6 +1,7 @@
 #include "devices/connection/connection_manager.h"
 
 #include "devices/managers/qhx_manager.h"
+#include "devices/running_activity.h"
 #include "foundation/popups/popup_manager.h"
 #include "platform/strings.h"
 
@@ -95,8 +96,9 @@ std::vector<StringPair> ConnectionManager::GetUnknownScanned() const {
   return list;
 }
 
+// A game or a ride has a prompt of its own, which says more and goes when the device is back.
 void ConnectionManager::ShowDisconnectedPrompt() {
-  if (PopupManager::instance && !device.IsConnected())
+  if (PopupManager::instance && !device.IsConnected() && !RunningActivity::game && !RunningActivity::ride)
     PopupManager::instance->Show_OkPopup({.body = kind.disconnectedKey});
 }
 
@@ -131,6 +133,7 @@ Routine ConnectionManager::ConnectionSuccessful() {
   const std::string address = GetConnectedAddress();
   // The link may not have lasted for that one frame.
   if (address.empty()) co_return;
+  if (PopupManager::instance) PopupManager::instance->Withdraw_OkPopup(kind.disconnectedKey);
   e_OnConnectSuccessful.Raise();
   isCurrentlyConnecting = false;
 

@@ -33,7 +33,8 @@ class ConnectionManager : public Component {
   DeviceConnections& GetSavedConnections() const { return *savedConnections; }
   void LoadSavedConnections();
 
-  virtual void ShowDisconnectedPrompt();
+  // Not during a game or a ride, whose own menu and prompt deal with the break.
+  void ShowDisconnectedPrompt();
 
   const DeviceKind& kind;
   DeviceManager& device;

@@ -4,7 +4,6 @@
 #include "devices/connection/magene_connection_manager.h"
 #include "devices/managers/mgs_manager.h"
 #include "devices/managers/qhx_manager.h"
-#include "devices/running_activity.h"
 #include "foundation/popups/popup_manager.h"
 #include "foundation/startup/application_manager.h"
 
@@ -22,10 +21,6 @@ void VudozIderConnectionManager::Start() {
 }
 
 ConnectionManager& VudozIderConnectionManager::Twin() const { return *MageneConnectionManager::instance; }
-
-void VudozIderConnectionManager::ShowDisconnectedPrompt() {
-  if (!RunningActivity::game) ConnectionManager::ShowDisconnectedPrompt();
-}
 
 void VudozIderConnectionManager::BluetoothTurnedOff() {
   Log::Info("Bluetooth was turned off");

@@ -11,8 +11,6 @@ class VudozIderConnectionManager final : public ConnectionManager {
 
   static bool CanRunVudozIderSDK() { return true; }
   bool IsAnyKBConnected() const { return device.IsConnected(); }
-  // Not during a game, whose own menu and prompt deal with the break.
-  void ShowDisconnectedPrompt() override;
   // Only in the demo, or once somebody has signed in.
   void ShowBluetoothTurnedOffPrompt();
 

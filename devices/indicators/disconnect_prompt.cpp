@@ -8,7 +8,6 @@
 namespace {
 
 constexpr Seconds GROWTH_DURATION = 0.4f;
-constexpr Seconds GOOD_NEWS_DURATION = 3;
 
 }  // namespace
 
@@ -48,7 +47,6 @@ void DisconnectPrompt::ShowConnectionSuccessfulPrompt() {
   routine.Stop();
   ui.connectingPromptUI.SetActive(false);
   ui.connectionSuccessfulPrompt.SetActive(true);
-  routine = After(GOOD_NEWS_DURATION, [this] { Close(); }, TimeBase::Real);
 }
 
 void DisconnectPrompt::Close() {

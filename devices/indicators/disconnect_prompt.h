@@ -22,7 +22,7 @@ class DisconnectPrompt : public Component {
   explicit DisconnectPrompt(const Widgets& widgets) : ui(widgets) {}
 
   void ShowConnectingPrompt() { RestartRoutine(routine, Connecting()); }
-  // The good news goes by itself after a moment.
+  // The good news stays until it is closed, so that it never leaves under a finger on its way to the OK.
   void ShowConnectionSuccessfulPrompt();
   void Close();
 

@@ -5,6 +5,7 @@
 #include "devices/managers/mgs_manager.h"
 #include "devices/managers/qhx_manager.h"
 #include "devices/recording/recording_format.h"
+#include "foundation/startup/application_manager.h"
 #include "foundation/util/system_helper.h"
 #include "platform/strings.h"
 
@@ -33,6 +34,8 @@ void EEGRecorder::StartNewRecording(const std::string& folder, const std::string
   // A file that could not be replaced holds an earlier activity's readings.
   if (!mentalStateData) mentalStateFilePath.clear();
   rawEEGTable = Open(Path(folder) / fileName);
+  if (ApplicationManager::instance && ApplicationManager::instance->isDemo)
+    throwAwayOnStop = {mentalStateFilePath, Path(folder) / fileName};
   Write(rawEEGTable, EEGTableHeader(QHX_Manager::instance->GetConnectedKBVersion(), QHX_Manager::PACKET_SAMPLES));
   RecordSecond("");
 }
@@ -42,6 +45,9 @@ void EEGRecorder::StopRecording() {
   activity.reset();
   mentalStateData.reset();
   rawEEGTable.reset();
+  for (const Path& file : std::exchange(throwAwayOnStop, {}))
+    if (!file.empty())
+      if (const Status removed = RemoveFile(file); !removed) ReportOnce(removed.error());
 }
 
 std::string EEGRecorder::GetMentalStateData() {

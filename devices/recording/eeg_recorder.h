@@ -54,6 +54,8 @@ class EEGRecorder final : public Component {
   std::optional<Handle<RunningActivity>> activity;
   std::optional<GrowingFile> mentalStateData, rawEEGTable;
   Path mentalStateFilePath;
+  // The demo promises that nothing is saved: its recordings go as they end.
+  std::vector<Path> throwAwayOnStop;
   bool failureReported = false;
   double startTime = 0, nextSecond = 0;
   Means means;

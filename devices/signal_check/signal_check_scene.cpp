@@ -73,6 +73,7 @@ std::array<Label*, EEG_CHANNELS> AddOhmsValues(Node& band) {
 struct Help {
   Node& root;
   Node& buttons;
+  Button& ok;
 };
 
 Help AddHelp(Node& parent, const char* name, const char* picture, const char* headerKey, const char* bodyKey) {
@@ -81,8 +82,9 @@ Help AddHelp(Node& parent, const char* name, const char* picture, const char* he
   kit::Heading(card, headerKey, {.color = theme::PRIMARY});
   kit::Body(card, bodyKey);
   Node& buttons = kit::Row(card);
-  kit::PrimaryButton(buttons, "OK").OnClick([&root] { root.SetActive(false); });
-  return {root, buttons};
+  Button& ok = kit::PrimaryButton(buttons, "OK");
+  ok.OnClick([&root] { root.SetActive(false); });
+  return {root, buttons, ok};
 }
 
 Node& AddPleaseWait(Node& parent) {
@@ -121,12 +123,15 @@ SignalQualityCheck& AddSignalQualityCheck(Node& layer) {
       AddHelp(root, "SignalHelp", SIGNAL_WORDS.picture, SIGNAL_WORDS.titleKey, "UI_SignalQualityCheckDesc");
   AddFrontElectrodesButton(signalHelp);
   const Help contactUs = AddHelp(root, "ContactUs", "devices/link_lost", "Check_ContactUsTitle", "Check_ContactUs");
+  const Help contactLost =
+      AddHelp(root, "ContactLost", CONTACT_WORDS.picture, "Check_ContactLostTitle", "Check_ContactLost");
 
   auto& sender = root.Add<LeadoffSender>();
   auto& check = root.Add<Check>(
       Check::Widgets{contact.panel, signal.panel, measuring, AddOhmsValues(signal.panel.headband.node()), done.node(),
-                     contactHelp.root, contactUs.root, signalHelp.root, AddPleaseWait(root)},
+                     contactHelp.root, contactUs.root, signalHelp.root, AddPleaseWait(root), contactLost.root},
       sender);
+  contactLost.ok.OnClick(check, &Check::ReturnToContactPanel);
   contact.back.OnClick(check, &Check::ClickMainBackButton);
   signal.back.OnClick(check, &Check::ClickGraphBackButton);
   done.OnClick(check, &Check::ClickDoneButton);

@@ -22,6 +22,8 @@ constexpr float OHMS_PER_KILO_OHM = 1000;
 constexpr Seconds LONGEST_WAIT_FOR_BAND = 20;
 constexpr Seconds SETTLING_TIME = 0.5f;
 constexpr Seconds LATER_HELP_LIMIT = 30;
+// Longer than an electrode's flicker as the rider moves, and far shorter than the wait for help.
+constexpr Seconds CONTACT_LOSS_TIME = 2;
 
 constexpr Color LIGHT_GREY = Color::Hex(0xC5CCD6), DARK_GREY = Color::Hex(0x4B5868);
 constexpr int WAITING_PHASES = 3;
@@ -64,7 +66,8 @@ void SignalQualityCheck::ClickProceedUseAllElectrodesButton() {
 }
 
 void SignalQualityCheck::CloseAllPopups() {
-  for (Node* popup : {&ui.contactCheckPopup, &ui.contactUsPopup, &ui.signalQualityCheckPopup, &ui.pleaseWaitPopup})
+  for (Node* popup : {&ui.contactCheckPopup, &ui.contactUsPopup, &ui.signalQualityCheckPopup, &ui.pleaseWaitPopup,
+                      &ui.contactLostPopup})
     popup->SetActive(false);
 }
 
@@ -110,6 +113,11 @@ Routine SignalQualityCheck::CloseSignalPanel() {
     co_await EndWaiting();
   }
   if (ConfirmMode()) ShowPanel(nullptr);
+}
+
+Routine SignalQualityCheck::BackToContact() {
+  co_await CloseSignalPanel();
+  if (!bandIsSilent && Band().IsConnected() && sender.VerifyReceivedCommand()) co_await OpenContactPanel();
 }
 
 Routine SignalQualityCheck::Finish() {
@@ -184,13 +192,28 @@ Routine SignalQualityCheck::WatchContact() {
 
 Routine SignalQualityCheck::WatchSignal() {
   CloseAllPopups();
+  Seconds withoutContact = 0;
   for (Patience patience{settings.stableCheckFailThreshold};; co_await NextFrame()) {
     const bool allGood = ShowImpedances();
     if (IsHelpShowing()) continue;
+    // An electrode off the skin cannot be measured, and waiting for its value would only lead to general help.
+    withoutContact = settings.isEditor || HasContact() ? 0 : withoutContact + Time::Delta();
+    if (withoutContact >= CONTACT_LOSS_TIME) {
+      ui.doneButton.SetActive(false);
+      ui.contactLostPopup.SetActive(true);
+      co_return;
+    }
     const bool passed = Hold(patience, ui.signal, allGood);
     ui.doneButton.SetActive(passed);
     if (!passed && OfferHelpIfDue(patience, ui.signalQualityCheckPopup)) patience.limit = LATER_HELP_LIMIT;
   }
+}
+
+bool SignalQualityCheck::HasContact() {
+  const int counted = Band().channelMode == ChannelMode::FRONTAL_ELECTRODES_ONLY ? FRONTAL_CHANNELS : CHANNELS;
+  for (int channel = 0; channel < counted; ++channel)
+    if (!IsSignalValid(channel)) return false;
+  return true;
 }
 
 bool SignalQualityCheck::IsHelpShowing() const {

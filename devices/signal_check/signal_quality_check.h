@@ -54,6 +54,8 @@ class SignalQualityCheck final : public Component {
     std::array<Label*, EEG_CHANNELS> ohmsValues;
     Node& doneButton;
     Node &contactCheckPopup, &contactUsPopup, &signalQualityCheckPopup, &pleaseWaitPopup;
+    // Says that an electrode lost the skin while the signal was measured; its OK leads back to the contact panel.
+    Node& contactLostPopup;
   };
 
   static inline Handle<SignalQualityCheck> instance;
@@ -63,6 +65,8 @@ class SignalQualityCheck final : public Component {
   void ToggleSensorContactCheckPanel(bool status);
   void ToggleSignalQualityCheckPanel(bool status);
   void ClickDoneButton() { RestartRoutine(panelRoutine, Finish()); }
+  // From the signal panel, when the contact was lost: the band goes back to contact mode.
+  void ReturnToContactPanel() { RestartRoutine(panelRoutine, BackToContact()); }
   // Both disconnect the band.
   void ClickMainBackButton() { Abandon(onBackButton_MainClicked); }
   void ClickGraphBackButton() { Abandon(onBackButton_GraphClicked); }
@@ -99,6 +103,7 @@ class SignalQualityCheck final : public Component {
   Routine OpenSignalPanel();
   Routine CloseSignalPanel();
   Routine Finish();
+  Routine BackToContact();
   void ShowPanel(const Panel* panel);
   void Close();
   void Abandon(const Event<>& news);
@@ -118,6 +123,8 @@ class SignalQualityCheck final : public Component {
   bool OfferHelpIfDue(Patience& patience, Node& helpPopup);
   void ShowContact() const;
   bool ShowImpedances() const;
+  // Every electrode that the check counts touches the skin, as the band reports it.
+  static bool HasContact();
   void ShowImpedance(const Light& light, bool good) const;
 
   LeadoffSender& sender;

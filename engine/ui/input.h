@@ -13,6 +13,8 @@ class Input {
   static bool IsPointerDown() { return Current().pointerDown; }
   static bool PointerWentDown() { return Current().thisFrame.pointerWentDown; }
   static Vec2 PointerPosition() { return Current().pointer.position; }
+  // What the finger went down on last, whether or not a control took it. Null over nothing.
+  static const Node* PressedNode() { return Current().touched.Get(); }
   // For shortcuts: false while a text field has the keys.
   static bool KeyWentDown(Key key) { return Current().thisFrame.keysDown.contains(key); }
   static bool IsAnyKeyHeld() { return !Current().heldKeys.empty(); }

@@ -58,7 +58,7 @@ void Dropdown::Open() {
   parts.list.SetActive(true);
 }
 
-void Dropdown::Arrange(const Box&) { parts.caption.text = std::cmp_less(value, options.size()) ? options[value] : ""; }
+void Dropdown::Arrange(const Box&) { parts.caption.text = IsChosen() ? options[value] : ""; }
 
 void Dropdown::Update() {
   if (!IsOpen()) return;

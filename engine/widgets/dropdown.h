@@ -18,10 +18,13 @@ class Dropdown : public Button {
 
   explicit Dropdown(Parts parts);
 
-  // An index into `options`.
+  // An index into `options`, or -1 while none is chosen.
   int Value() const { return value; }
+  bool IsChosen() const { return value >= 0 && std::cmp_less(value, options.size()); }
   void SetValue(int index);
   void SetValueWithoutNotify(int index);
+  // Shows no option until the user picks one.
+  void SetUnchosen() { value = -1; }
 
   bool IsOpen() const { return parts.list.IsActiveSelf(); }
   void Open();

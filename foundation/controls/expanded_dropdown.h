@@ -1,4 +1,4 @@
-// A dropdown that clicks, and opens its list at the option that is chosen.
+// A dropdown that clicks, and opens its list at the option that is chosen, or at its middle.
 #pragma once
 
 #include "engine/widgets/dropdown.h"

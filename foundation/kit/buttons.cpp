@@ -1,5 +1,7 @@
 #include "foundation/kit/buttons.h"
 
+#include "engine/ui/canvas.h"
+#include "engine/ui/input.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/kit/frames.h"
 #include "foundation/kit/texts.h"
@@ -87,6 +89,13 @@ Label& LabelOf(Button& button) {
 
 void SoundOnPress(Control& control, const std::string& sound) {
   if (!sound.empty()) control.e_OnPointerDown.Add(control, [sound] { PlaySound(sound); });
+}
+
+bool PointerWentDownBeneathPopups() {
+  if (!Input::PointerWentDown()) return false;
+  const Node* touched = Input::PressedNode();
+  const Canvas* layer = touched ? touched->GetInParents<Canvas>() : nullptr;
+  return !layer || layer->sortOrder < theme::layer::PROMPT;
 }
 
 }  // namespace kit

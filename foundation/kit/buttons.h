@@ -39,5 +39,7 @@ Button& Tile(Node& parent, std::string name, const Rect& rect,
 // The label that holds a button's key.
 Label& LabelOf(Button& button);
 void SoundOnPress(Control& control, const std::string& sound = PRESS_SOUND);
+// The finger went down in this frame, and not on a prompt or a popup: for a screen that a tap anywhere moves on.
+bool PointerWentDownBeneathPopups();
 
 }  // namespace kit

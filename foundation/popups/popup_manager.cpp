@@ -24,19 +24,25 @@ void PopupManager::OnCreate() {
 }
 
 void PopupManager::ShowMessage(PopupUI& popup, const Ok& request) {
-  Fill(popup, request, MESSAGE_TOP);
-  popup.SetPopupComponent(CHECKBOX_KEY, request.withCheckbox);
-  const Toggle& checkbox = *popup.GetPopupComponentViaKey(CHECKBOX_KEY)->Get<Toggle>();
-  popup.SetPopupComponent(BUTTON_KEY, "OK", [request, &checkbox] {
-    const Action& chosen = checkbox.IsOn() ? request.checkboxTrueAction : request.checkboxFalseAction;
-    if (request.withCheckbox && chosen) chosen();
-    if (request.okAction) request.okAction();
+  popup.Offer(request.body, [&popup, request] {
+    Fill(popup, request, MESSAGE_TOP);
+    popup.SetPopupComponent(CHECKBOX_KEY, request.withCheckbox);
+    const Toggle& checkbox = *popup.GetPopupComponentViaKey(CHECKBOX_KEY)->Get<Toggle>();
+    popup.SetPopupComponent(BUTTON_KEY, "OK", [request, &checkbox] {
+      const Action& chosen = checkbox.IsOn() ? request.checkboxTrueAction : request.checkboxFalseAction;
+      if (request.withCheckbox && chosen) chosen();
+      if (request.okAction) request.okAction();
+    });
   });
-  popup.ShowPopup();
+}
+
+void PopupManager::Withdraw_OkPopup(std::string_view body) {
+  for (PopupUI* popup : {&panels.okPopup, &panels.okPopup2}) popup->Withdraw(body);
 }
 
 void PopupManager::Show_ButtonlessPopup(const Buttonless& request) {
   Fill(panels.buttonlessPopup, request, std::nullopt);
+  panels.buttonlessPopup.HideOnTouch(request.closesOnTouch);
   panels.buttonlessPopup.ShowPopup();
   panels.buttonlessPopup.AutoHide(request.displayTime, request.actionAfterClose);
 }
@@ -48,18 +54,19 @@ void PopupManager::Show_LoadingPopup(const Loading& request) {
 
 void PopupManager::Show_TwoButtonPopup(const TwoButton& request) {
   PopupUI& popup = panels.twoButtonPopup;
-  const bool hides = request.autohideAfterAction;
-  Fill(popup, request, std::nullopt);
-  popup.SetPopupComponent(BUTTON1_KEY, request.button1Text, request.button1Action, hides);
-  popup.SetPopupComponent(BUTTON2_KEY, request.button2Text, request.button2Action, hides);
-  popup.SetPopupComponent(CLOSEBUTTON_KEY, "",
-                          request.closeButtonAction ? request.closeButtonAction : request.button2Action, hides,
-                          request.disableCloseButton);
-  popup.ShowPopup();
+  popup.Offer(request.body, [&popup, request] {
+    const bool hides = request.autohideAfterAction;
+    Fill(popup, request, std::nullopt);
+    popup.SetPopupComponent(BUTTON1_KEY, request.button1Text, request.button1Action, hides);
+    popup.SetPopupComponent(BUTTON2_KEY, request.button2Text, request.button2Action, hides);
+    popup.SetPopupComponent(CLOSEBUTTON_KEY, "",
+                            request.closeButtonAction ? request.closeButtonAction : request.button2Action, hides,
+                            request.disableCloseButton);
+  });
 }
 
 void PopupManager::HidePopUps() {
-  for (PopupUI* popup : All()) popup->HidePopup();
+  for (PopupUI* popup : All()) popup->Clear();
   Log::Error("VERS C");
 }
 

@@ -1,5 +1,6 @@
-// The five popup panels of the app. Every text is a key; one that is no key is shown as it is. A new request for a
-// panel overwrites what it showed. An action may run after its scene is gone, so pass it `Guarded`.
+// The five popup panels of the app. Every text is a key; one that is no key is shown as it is. A message or a question
+// asked while its panel answers another waits until that one is answered, so that no way out is lost; the waits and
+// the loading panel simply show the latest. An action may run after its scene is gone, so pass it `Guarded`.
 //
 //   PopupManager::instance->Show_OkPopup({.header = "Error", .body = "NoInternet"});
 #pragma once
@@ -36,6 +37,9 @@ class PopupManager final : public Component {
     Action actionAfterClose;
     Seconds displayTime = 1;
     float width = DEFAULT_WIDTH, height = DEFAULT_HEIGHT;
+    // For a message that only confirms: a touch need not wait out its time. Not while what lies beneath must not be
+    // used.
+    bool closesOnTouch = false;
   };
 
   struct Loading {
@@ -59,11 +63,13 @@ class PopupManager final : public Component {
   void Show_OkPopup(const Ok& request) { ShowMessage(panels.okPopup, request); }
   // On a second panel, so that two messages can stand at once.
   void Show_OkPopup2(const Ok& request) { ShowMessage(panels.okPopup2, request); }
+  // A message that is no longer true goes, whether it is shown or waiting.
+  void Withdraw_OkPopup(std::string_view body);
   void Show_ButtonlessPopup(const Buttonless& request);
   void Show_LoadingPopup(const Loading& request);
   void Show_TwoButtonPopup(const TwoButton& request);
 
-  void Hide_TwoButtonPopup() { panels.twoButtonPopup.HidePopup(); }
+  void Hide_TwoButtonPopup() { panels.twoButtonPopup.Dismiss(); }
   void Hide_LoadingPopup() { panels.loadingPopup.HidePopup(); }
   void HidePopUps();
   bool IsAnyShown() const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ui/input.h"
 #include "foundation/kit/kit.h"
 #include "foundation/popups/popup_manager.h"
 #include "foundation/text/text_manager.h"
@@ -34,8 +35,50 @@ void PopupUI::SetPopupComponent(std::string_view key, const std::string& buttonT
   if (!buttonText.empty()) kit::SetKey(kit::LabelOf(button), buttonText);
   button.OnClick(*this, [this, hidePopupAfterAction, action = std::move(buttonAction)] {
     if (hidePopupAfterAction) HidePopup();
+    // A message that the answer asks for follows it at once, in its place.
+    answering = true;
     if (action) action();
+    answering = false;
+    // The action may have shown a message of its own; what waited comes after it.
+    if (hidePopupAfterAction && !IsShown()) ShowNextWaiting();
   });
+}
+
+void PopupUI::Dismiss() {
+  HidePopup();
+  ShowNextWaiting();
+}
+
+void PopupUI::Clear() {
+  waiting.clear();
+  HidePopup();
+}
+
+void PopupUI::Offer(const std::string& message, const Action& fill) {
+  if (IsShown() && message != shownMessage && !answering) {
+    const auto queued = std::ranges::find(waiting, message, &Waiting::message);
+    if (queued == waiting.end()) {
+      waiting.push_back({message, fill});
+    } else {
+      queued->fill = fill;
+    }
+    return;
+  }
+  shownMessage = message;
+  fill();
+  ShowPopup();
+}
+
+void PopupUI::Withdraw(std::string_view message) {
+  std::erase_if(waiting, [&](const Waiting& queued) { return queued.message == message; });
+  if (IsShown() && shownMessage == message) Dismiss();
+}
+
+void PopupUI::ShowNextWaiting() {
+  if (waiting.empty()) return;
+  const Waiting next = std::move(waiting.front());
+  waiting.pop_front();
+  Offer(next.message, next.fill);
 }
 
 void PopupUI::SetPopupSize(float width, float height) {
@@ -48,6 +91,12 @@ void PopupUI::AutoHide(Seconds seconds, Action actionAfterClose) {
     HidePopup();
     if (action) action();
   });
+}
+
+void PopupUI::Update() {
+  if (!hidesOnTouch || !IsShown() || !Input::PointerWentDown()) return;
+  const Node* touched = Input::PressedNode();
+  if (touched && touched->IsWithin(widgets.tweenedObject)) HidePopup();
 }
 
 Node* PopupUI::GetPopupComponentViaKey(std::string_view key) const {

@@ -1,6 +1,7 @@
 // One popup panel, whose elements are filled by key.
 #pragma once
 
+#include <deque>
 #include <optional>
 
 #include "engine/core/node.h"
@@ -31,15 +32,38 @@ class PopupUI final : public Component {
   void SetPopupSize(float width, float height);
 
   void ShowPopup() { widgets.tweenedObject.SetActive(true); }
+  // What waits behind the panel stays waiting.
   void HidePopup() { widgets.tweenedObject.SetActive(false); }
+  // Hides it, and shows what waits next.
+  void Dismiss();
+  // Hides it and forgets what waits.
+  void Clear();
+  // Fills and shows the panel, or, while it stands for another message, lets `fill` wait its turn. `message` tells
+  // messages apart: one that is shown or waiting already is filled anew in its place, keeping the latest actions.
+  void Offer(const std::string& message, const Action& fill);
+  // Takes the message away, whether it is shown or waiting; the next one waiting comes up.
+  void Withdraw(std::string_view message);
   bool IsShown() const { return widgets.tweenedObject.IsActiveSelf(); }
   void AutoHide(Seconds seconds, Action actionAfterClose = {});
+  // For a message without buttons: whether a touch anywhere on it hides it before its time.
+  void HideOnTouch(bool hides) { hidesOnTouch = hides; }
   Node* GetPopupComponentViaKey(std::string_view key) const;
 
  private:
+  void Update() override;
   Node& Element(std::string_view key) const;
   void PlaceBody(Node& body, std::optional<float> top);
+  void ShowNextWaiting();
+
+  struct Waiting {
+    std::string message;
+    Action fill;
+  };
 
   Widgets widgets;
+  std::string shownMessage;
+  bool answering = false;
+  bool hidesOnTouch = false;
+  std::deque<Waiting> waiting;
   std::optional<float> origPosY;
 };

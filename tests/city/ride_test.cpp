@@ -20,6 +20,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
 #include "foundation/pool/object_pool_handler.h"
+#include "foundation/popups/popup_manager.h"
 #include "foundation/scenes/load_scene_button.h"
 #include "foundation/scenes/scene_loader.h"
 #include "foundation/util/system_helper.h"
@@ -245,10 +246,13 @@ TEST_F(RideTest, ALostDevicePausesTheRide) {
   for (ConnectionType device : {ConnectionType::Headband, ConnectionType::Sensor}) {
     driver.plugin().DropLink(device);
     driver.WaitFor("the pause", [] { return ride().Paused(); }, 2);
+    // One message at a time, and none left saying the device is away once it is back.
     driver.WaitFor("the device to be back", [&] {
-      driver.DismissPopups();
+      EXPECT_FALSE(PopupManager::instance->IsAnyShown());
       return driver.Sees("Reconnected");
     });
+    EXPECT_FALSE(driver.Sees("Reconnecting"));
+    driver.Tap("Reconnected/OK");
     driver.Tap("Ride_Resume");
     driver.RunFor(5);
     EXPECT_GT(MetresIn(1), 1);

@@ -1,5 +1,6 @@
 #include "data/accounts/form_rules.h"
 #include "data/screens/login/group_type_selection_ui.h"
+#include "devices/connection/vudozider_connection_manager.h"
 #include "engine/ui/input.h"
 #include "foundation/startup/application_manager.h"
 #include "foundation/update/check_version_upgrade.h"
@@ -73,11 +74,32 @@ TEST_F(LoginScreen, TheSignUpNamesTheFirstFaultOfItsFormAndOfTheServersAnswer) {
                            {"ConfirmPassword", "七", "PopUp_PWNotMatching"},
                            {"ConfirmPassword", "七个字的密码啊", "at least 8"},
                            {"Password", "12345678", "PopUp_PWNotMatching"},
-                           {"ConfirmPassword", "12345678", "EmailExistsForgetPW"}}) {
+                           {"ConfirmPassword", "12345678", "FillAllBlanks"}}) {
     Fill(std::string("SignUp/") + step.field, step.text);
     Tap("SignUp/CreateAccount");
     ExpectMessage(step.message);
   }
+  // Nothing is taken as chosen that the user did not choose, and a child's birth year is refused.
+  const auto choose = [this](const char* list, const std::string& choice) {
+    Tap(std::string("SignUp/") + list);
+    Tap("List/" + choice);
+  };
+  const int thisYear = Time::LocalNow().year;
+  Tap("SignUp/BirthYear");
+  RunFor(0.1);
+  EXPECT_TRUE(CanTap(WaitToSee("List/" + std::to_string(thisYear - 51)))) << "the list opens at its middle";
+  Tap("SignUp/BirthYear");
+  const std::string tooYoung = std::to_string(thisYear - 1);
+  for (const auto& [list, choice, message] : {std::tuple{"Gender", std::string("Male"), "FillAllBlanks"},
+                                              {"BirthMonth", "January", "FillAllBlanks"},
+                                              {"BirthYear", tooYoung, "at least 18 years"}}) {
+    choose(list, choice);
+    Tap("SignUp/CreateAccount");
+    ExpectMessage(message);
+  }
+  choose("BirthYear", "1952");
+  Tap("SignUp/CreateAccount");
+  ExpectMessage("EmailExistsForgetPW");
   Break();
   Tap("SignUp/CreateAccount");
   ExpectMessage("EmailDoesNotExist");
@@ -184,6 +206,22 @@ TEST_F(VersionCheck, AnOptionalUpdateCanBeDeclinedAndAForcedOneCannot) {
     EXPECT_THAT(android.openedUrls, ElementsAre(options.config.storePage, options.config.storePage));
     EXPECT_FALSE(Sees("LoginForm"));
   }
+}
+
+// A notice that comes while the update is asked for waits its turn, and the update keeps its way out.
+TEST_F(VersionCheck, ADeviceNoticeMeanwhileLeavesTheForcedUpdateItsAction) {
+  server().Announce({.version = "9.0.0", .forced = true});
+  WaitToSee("OkPopup/button");
+  ConnectionManager& band = *VudozIderConnectionManager::instance;
+  band.ShowDisconnectedPrompt();
+  EXPECT_TRUE(SeesText("Popup_ForcedUpdateRequiredDesc"));
+  Tap("OkPopup/button");
+  RunFor(1);
+  EXPECT_THAT(android.openedUrls, ElementsAre(options.config.storePage));
+  EXPECT_TRUE(SeesText(band.kind.disconnectedKey));
+  Tap("OkPopup/button");
+  WaitFor("the update to be asked for again", [this] { return SeesText("Popup_ForcedUpdateRequiredDesc"); }, 10);
+  EXPECT_TRUE(CanTap(WaitToSee("OkPopup/button")));
 }
 
 TEST_F(VersionCheck, OnlyTheFirstStartOfAnotherVersionSignsTheUserOut) {

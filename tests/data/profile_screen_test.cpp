@@ -129,12 +129,18 @@ TEST_F(ProfileScreen, AnAccountsWholeLife) {
 
   SignIn(*this, account);
   OpenProfile(*this);
+  // What the headband recorded, packed or not, are results too.
+  const Path recordings = LocalDataSystem::GetEEGFolderPath(account.email);
+  ASSERT_TRUE(MakeFolders(recordings));
+  ASSERT_TRUE(WriteFileAtomically(recordings / "Task_1.csv", "Time\n"));
+  ASSERT_TRUE(WriteFileAtomically(LocalDataSystem::GetEEGArchivePath(account.email), "zip"));
   Tap("Profile/DeleteMyAccount");
   Fill("Deletion/Email", " " + account.email);
   PressKey(Key::Enter);
   ExpectQuestion("ConfirmDeleteAccount", "button1");
   WaitToSee("OkPopup/button");
   EXPECT_FALSE(Exists("LoginToken.zip") || Exists(account.email) || server().HoldingsOf(account.email));
+  EXPECT_FALSE(FolderExists(recordings) || FileExists(LocalDataSystem::GetEEGArchivePath(account.email)));
   ExpectMessage("DeleteSuccessful");
   ReachSignInForm(*this);
 }
@@ -164,6 +170,24 @@ TEST_F(ProfileScreen, WhatIsRefusedOrCancelledIsNotSaved) {
   Edit("Country");
   EXPECT_FALSE(Get<AccountDisplayUI>().HasChanges());
   Tap("EditCountry/Button_Cancel");
+
+  // One press at the top of the years' bar reaches last year, which is no rider's birth year.
+  Edit("Birthday");
+  TapAt(WaitToSee("EditBirthday/ScrollBar").WorldBox().At({0.5f, 0.99f}));
+  RunFor(0.5);
+  EXPECT_EQ(Wheel("Years").GetCurrentValue(), std::to_string(Time::LocalNow().year - 1));
+  Tap("SaveProperty");
+  ExpectMessage("at least 18 years");
+  EXPECT_EQ(HeldProfile()["dob"], before["dob"]);
+  // The mouse wheel turns the wheel, over its entries and over its bar, a notch an entry.
+  for (const char* over : {"EditBirthday/Years", "EditBirthday/ScrollBar"}) {
+    const int year = Wheel("Years").CurrentValue;
+    MoveTo(WaitToSee(over).WorldBox().Center());
+    for (const float notches : {-1.f, -0.5f, -0.5f, -1.f}) Send({.type = InputEvent::Type::Scroll, .scroll = notches});
+    Step();
+    EXPECT_EQ(Wheel("Years").CurrentValue, year + 3) << over;
+  }
+  Tap("EditBirthday/Button_Cancel");
 
   Tap("Profile/DeleteMyAccount");
   for (const auto& [email, message] : {std::pair{" ", "FillAllBlanks"}, {"MEI@example.com", "IncorrectEmail"}}) {
@@ -281,3 +305,15 @@ TEST_F(ProfileScreen, TheSummaryAndTheSingleEditorShowTheProfile) {
 }
 
 }  // namespace
+// The confirmation of a save must not hold the screen without a word: a tap on it lets the player go on at once.
+TEST_F(ProfileScreen, ATapOnTheConfirmationOfASaveIsNotLost) {
+  Open();
+  Edit("Gender");
+  Turn("Wheel", 1);
+  Tap("SaveProperty");
+  WaitFor("the confirmation", [this] { return SeesText("ProfileUpdated") && !Sees("WaitBlocker/Blocker"); });
+  TapAt(WaitToSee("ButtonlessPopup/Popup").WorldBox().Center());
+  Step(2);
+  EXPECT_FALSE(Sees("ButtonlessPopup/Popup"));
+  EXPECT_TRUE(CanTap(WaitToSee("NameRow/ChangeProperty")));
+}

@@ -51,7 +51,8 @@ class Pairing : public testing::Test, public Driver {
 
   void ExpectUsableHeadbandScreen() {
     RunFor(1);
-    DismissPopups();
+    // Each message that came meanwhile has its turn.
+    for (int message = 0; message < 3 && DismissPopups(); ++message) Step(2);
     Tap("HeadbandScreen/Back");
     Tap("KB");
   }
@@ -295,6 +296,28 @@ TEST_F(SignalCheck, DoneIsOfferedOnlyWhileEveryImpedanceIsInRange) {
   EXPECT_TRUE(Sees("Check_Done") && plugin().Controls().quiet) << "no quiet reconnect cuts into the check";
 }
 
+TEST_F(SignalCheck, ContactLostWhileMeasuringIsNamedAndLeadsBackToTheContactStep) {
+  OpenCheck();
+  WaitToSee("SignalCheck");
+  RunFor(1);
+  Steer(*this, &DeviceControls::contact, std::array{true, true, false, true});
+  WaitFor("the band to report it", [] { return !Band().GetChannelStatus(2); });
+  RunFor(1.5);
+  EXPECT_FALSE(Sees("ContactLost")) << "a flicker is no loss";
+  RunFor(1);
+  EXPECT_TRUE(Sees("ContactLost/OK"));
+  RunFor(30);
+  EXPECT_FALSE(Sees("SignalHelp") || Sees("ContactUs"));
+  Tap("ContactLost/OK");
+  WaitToSee("ContactCheck");
+  EXPECT_FALSE(Sees("SignalCheck"));
+  RunFor(6);
+  EXPECT_TRUE(Sees("ContactCheck")) << "the band must be back in contact mode, where it shows the loss";
+  Steer(*this, &DeviceControls::contact, std::array{true, true, true, true});
+  WaitToSee("SignalCheck", 10);
+  WaitToSee("Check_Done", 10);
+}
+
 TEST_F(SignalCheck, ALostAcknowledgementIsMadeUpForByAResend) {
   OpenCheck();
   WaitToSee("Check_Done");
@@ -330,7 +353,8 @@ TEST(SilentBand, EndsEveryWaitOfTheCheckInAMessageThatLeadsBack) {
     EXPECT_FALSE(driver.Sees("CheckWait"));
     driver.DismissPopups();
     driver.Step(2);
-    driver.DismissPopups();
+    // Each message that came meanwhile has its turn.
+    for (int message = 0; message < 3 && driver.DismissPopups(); ++message) driver.Step(2);
     EXPECT_FALSE(Band().IsConnected());
     driver.Tap("HeadbandScreen/Back");
   }
@@ -367,9 +391,10 @@ TEST_F(InActivity, EachLostLinkComesBackWithoutATouch) {
   for (const auto& [key, prompt] : {std::pair{'h', "HeadbandPrompt"}, {'j', "SensorPrompt"}}) {
     PressKey(Key(key));
     WaitToSee(fmt::format("{}/Reconnecting", prompt), 1);
-    EXPECT_EQ(Sees("OkPopup/button"), key == 'j') << "in a game, only the sensor has a message as well";
+    EXPECT_FALSE(Sees("OkPopup/button")) << "in a game, the prompt is the one message";
     WaitToSee(fmt::format("{}/Reconnected", prompt), 14);
     RunFor(3.5);
+    Tap(fmt::format("{}/Reconnected/OK", prompt));
     EXPECT_FALSE(Sees(fmt::format("{}/Veil", prompt)));
   }
 }
@@ -396,6 +421,8 @@ TEST_F(InActivity, WithBothAwayTheHeadbandsPromptComesFirstAndOffersTheWayBack) 
   PressKey(Key('b'));
   WaitFor("both devices", [] { return Band().IsConnected() && Sensor().IsConnected(); });
   RunFor(3.5);
+  // The good news waits for its OK.
+  for (int shown = 0; shown < 2 && Sees("Reconnected/OK"); ++shown) Tap("Reconnected/OK");
   EXPECT_FALSE(Sees("DevicePrompts/Veil"));
 }
 

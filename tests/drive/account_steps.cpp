@@ -1,6 +1,7 @@
 #include "tests/drive/account_steps.h"
 
 #include "data/records/login_token.h"
+#include "engine/widgets/button.h"
 
 namespace {
 
@@ -22,6 +23,11 @@ void SignUp(Driver& driver, const TestAccount& account) {
   driver.Fill("SignUp/NameHint", account.name);
   driver.Fill("SignUp/Password", account.password);
   driver.Fill("SignUp/ConfirmPassword", account.password);
+  // The first of each list, in any language, and so the oldest year.
+  for (const char* list : {"Gender", "BirthMonth", "BirthYear"}) {
+    driver.Tap(std::string("SignUp/") + list);
+    driver.Tap(driver.WaitToSee("List").GetInChildren<Button>()->node());
+  }
   driver.Tap("SignUp/HaveReadTerms");
   driver.Tap("SignUp/CreateAccount");
   driver.WaitFor("the account to be created", [&] { return driver.SeesText("CheckEmailForVerification"); });

@@ -200,7 +200,7 @@ void Driver::Fill(std::string_view path, const std::string& text) {
 
 bool Driver::DismissPopups() {
   bool dismissed = false;
-  for (const char* button : {"OkPopup2/button", "OkPopup/button"}) {
+  for (const char* button : {"OkPopup2/button", "OkPopup/button", "Reconnected/OK"}) {
     if (!Sees(button)) continue;
     Tap(button);
     dismissed = true;

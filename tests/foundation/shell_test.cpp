@@ -108,7 +108,6 @@ TEST_F(Shell, ASceneButtonAsksFirstAndIsFreedByClosingTheQuestion) {
 TEST_F(Shell, AMessageRunsOnlyItsLatestActionsAndOneOfThemMayShowTheNext) {
   PopupManager& popups = *PopupManager::instance;
   const PopupUI& panel = popups.panels.okPopup;
-  popups.Show_OkPopup({.body = "first", .okAction = Note("first ")});
   for (const bool ticked : {true, false}) {
     popups.Show_OkPopup({.okAction = Note("ok "),
                          .withCheckbox = true,
@@ -125,6 +124,42 @@ TEST_F(Shell, AMessageRunsOnlyItsLatestActionsAndOneOfThemMayShowTheNext) {
 
   SceneLoader::instance->LoadScene(SCENE::Login, SCENE::CurrentScene, true);
   EXPECT_FALSE(popups.IsAnyShown());
+}
+
+// A notice that comes while the update is asked for must not take the update's way out with it.
+TEST_F(Shell, AMessageAskedMeanwhileWaitsItsTurnUnlessItIsTheSameOrNoLongerTrue) {
+  PopupManager& popups = *PopupManager::instance;
+  const PopupUI& panel = popups.panels.okPopup;
+  const PopupUI& question = popups.panels.twoButtonPopup;
+  const auto shownBody = [](const PopupUI& popup) { return Part(popup, "body").Get<Label>()->text; };
+  popups.Show_OkPopup({.body = "update", .okAction = Note("stale ")});
+  popups.Show_OkPopup({.body = "lost", .okAction = Note("lost ")});
+  popups.Show_OkPopup({.body = "update", .okAction = Note("update ")});
+  popups.Show_OkPopup({.body = "weak", .okAction = Note("weak ")});
+  popups.Show_OkPopup({.body = "lost", .okAction = Note("lost again ")});
+  EXPECT_EQ(shownBody(panel), "update");
+  Click(panel, "button");
+  EXPECT_EQ(shownBody(panel), "lost");
+  popups.Withdraw_OkPopup("lost");
+  EXPECT_EQ(shownBody(panel), "weak");
+  Click(panel, "button");
+  EXPECT_FALSE(panel.IsShown());
+  EXPECT_EQ(heard, "update weak ");
+
+  popups.Show_TwoButtonPopup({.header = "h", .body = "first", .button1Action = Note("1 ")});
+  popups.Show_TwoButtonPopup({.header = "h", .body = "second", .button2Action = Note("2 ")});
+  Click(question, "close");
+  EXPECT_EQ(shownBody(question), "second");
+  Click(question, "close");
+  EXPECT_FALSE(question.IsShown());
+  EXPECT_EQ(heard, "update weak 2 ");
+
+  popups.Show_OkPopup({.body = "a"});
+  popups.Show_OkPopup({.body = "b"});
+  popups.HidePopUps();
+  popups.Show_OkPopup({.body = "c"});
+  Click(panel, "button");
+  EXPECT_FALSE(panel.IsShown());
 }
 
 TEST_F(Shell, AnEarlierTimerStillClosesTheButtonlessPopup) {

@@ -215,6 +215,25 @@ TEST_F(WhosWhoPlay, AChipGoesBackUnscoredUnlessItIsLetGoOverACharacter) {
   EXPECT_EQ(TheGame().gameScore, score + 10);
 }
 
+// A player looks at the bar, then goes for a chip: it must still be where it was seen.
+TEST_F(WhosWhoPlay, TheChipsLeftStayInPlaceSoThatAPressTakesTheChipThatWasSeenThere) {
+  Begin(6);
+  PlayUntilChips(driver);
+  std::map<const Chip*, Vec2> seen;
+  for (const Chip* chip : ChipsOnBar()) seen[chip] = chip->node().WorldBox().Center();
+  for (int character = 0; character < 3; ++character) {
+    SCOPED_TRACE(fmt::format("after {} drops", character + 1));
+    EXPECT_GT(Drop(character, true), 0);
+    driver.RunFor(1);
+    for (const Chip* chip : ChipsOnBar()) EXPECT_LT(glm::distance(chip->node().WorldBox().Center(), seen[chip]), 1);
+    Chip& next = *ChipFor(Character(character + 1), true);
+    driver.Press(seen[&next]);
+    EXPECT_TRUE(next.selected());
+    driver.Send({InputEvent::Type::PointerCancel});
+    driver.Step();
+  }
+}
+
 TEST_F(WhosWhoPlay, AGameLeftInAnyPhaseStartsAfresh) {
   Begin(8);
   const auto leaveAndStartAgain = [&] {

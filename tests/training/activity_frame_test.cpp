@@ -2,7 +2,9 @@
 
 #include "devices/managers/qhx_manager.h"
 #include "devices/recording/eeg_recorder.h"
+#include "engine/ui/screen.h"
 #include "foundation/kit/kit.h"
+#include "foundation/popups/popup_manager.h"
 #include "foundation/scenes/scene_loader.h"
 #include "foundation/startup/application_manager.h"
 #include "tests/drive/account_steps.h"
@@ -204,6 +206,11 @@ TEST(Demo, PlaysLevelTwoWithNoAccountNoServerAndNoDevices) {
   driver.Tap("Game_Menu");
   driver.Tap("ExitModule");
   driver.WaitForScene(SCENE::Login);
+  // "Nothing is saved": not even what the headband recorded.
+  std::vector<std::string> kept;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(driver.dataFolder() / "EEG_Files"))
+    if (entry.is_regular_file()) kept.push_back(entry.path().filename());
+  EXPECT_THAT(kept, testing::IsEmpty());
 }
 
 TEST(Demo, DebugPlayLeadsBackToTheDemosOwnHub) {
@@ -219,3 +226,53 @@ TEST(Demo, DebugPlayLeadsBackToTheDemosOwnHub) {
 }
 
 }  // namespace
+
+TEST_F(Frame, APopupOverThePauseMenuOrTheStartTakesTheWholeTapItself) {
+  StartGame(driver);
+  driver.Tap("Pause");
+  const Handle<BrainTrainingActivity> game = TheGame();
+  const auto expectStillPaused = [&](std::string_view after) {
+    SCOPED_TRACE(after);
+    driver.RunFor(1);
+    ASSERT_TRUE(game);
+    EXPECT_EQ(Now(), State::Pause);
+  };
+  // The good news waits for its OK, however long the player takes to reach it.
+  driver.plugin().DropLink(ConnectionType::Headband);
+  driver.WaitToSee("HeadbandPrompt/Reconnected");
+  driver.RunFor(10);
+  driver.Tap("Reconnected/OK");
+  expectStillPaused("the good news");
+
+  std::vector<Vec2> underneath;
+  for (const char* button : {"Game_Resume", "Game_Restart", "Game_Menu", "Game_HowToPlay"})
+    if (Node* found = driver.Find(button)) underneath.push_back(found->WorldBox().Center());
+  ASSERT_GE(underneath.size(), 3);
+  PopupManager& popups = *PopupManager::instance;
+  const std::pair<std::string_view, Action> shown[] = {
+      {"a message", [&] { popups.Show_OkPopup({.body = "Headband_Back"}); }},
+      {"a second message", [&] { popups.Show_OkPopup2({.body = "Headband_Back"}); }},
+      {"a question", [&] { popups.Show_TwoButtonPopup({.header = "Game_Menu", .body = "Headband_Back"}); }},
+      {"a wait", [&] { popups.Show_LoadingPopup({.body = "PleaseWait"}); }}};
+  for (const auto& [name, show] : shown) {
+    for (const Vec2& spot : underneath) {
+      show();
+      driver.Step();
+      driver.TapAt(spot);
+      expectStillPaused(name);
+    }
+    popups.HidePopUps();
+  }
+
+  // Before the countdown a tap anywhere starts the game, but not one on a message.
+  OpenGame(driver, {LocationID::A1SR, 2});
+  driver.Tap("Game_Start");
+  ASSERT_EQ(Now(), State::Start);
+  popups.Show_OkPopup({.body = "Headband_Back"});
+  driver.Tap("OkPopup/button");
+  driver.Step(2);
+  EXPECT_EQ(Now(), State::Start);
+  driver.TapAt(Vec2(Screen::Size()) * 0.5f);
+  driver.Step(2);
+  EXPECT_EQ(Now(), State::Countdown);
+}

@@ -4,7 +4,7 @@
 #include "devices/managers/qhx_manager.h"
 #include "devices/running_activity.h"
 #include "engine/core/assets.h"
-#include "engine/ui/input.h"
+#include "foundation/kit/buttons.h"
 #include "foundation/scenes/scene_loader.h"
 #include "foundation/startup/application_manager.h"
 #include "foundation/util/system_helper.h"
@@ -74,7 +74,8 @@ void BrainTrainingActivity::Update() {
 }
 
 void BrainTrainingActivity::ActivityUpdate() {
-  if (CurrentState() == State::Start && Input::PointerWentDown() && !IsHeadbandMissing()) ChangeState(State::Countdown);
+  if (CurrentState() == State::Start && kit::PointerWentDownBeneathPopups() && !IsHeadbandMissing())
+    ChangeState(State::Countdown);
 }
 
 bool BrainTrainingActivity::ChangeState(State state) {

@@ -21,7 +21,8 @@ void CreateAccountUI::ShowCreateAccountPanel() {
   for (InputField* field :
        {&widgets.emailField, &widgets.nameField, &widgets.passwordField, &widgets.confirmPasswordField})
     field->SetText("");
-  for (Dropdown* list : {&widgets.genderDropdown, &widgets.monthDropdown, &widgets.yearDropdown}) list->SetValue(0);
+  // Each is for the user to answer: a default would be taken as given.
+  for (Dropdown* list : {&widgets.genderDropdown, &widgets.monthDropdown, &widgets.yearDropdown}) list->SetUnchosen();
   widgets.termsCheckbox.SetOn(false);
   ToggleSubmitButton(false);
   widgets.panel.SetActive(true);
@@ -38,19 +39,29 @@ Complaint CreateAccountUI::CheckForm() const {
   if (widgets.emailField.Text().empty()) return "EnterEmail";
   if (!LoginManager::instance->IsValidEmail(widgets.emailField.Text())) return "InvalidEmailAddress";
   if (widgets.nameField.Text().empty()) return "EnterName";
-  return CheckNewPassword(widgets.passwordField.Text(), widgets.confirmPasswordField.Text(), "EnterYourPassword");
+  if (const Complaint complaint =
+          CheckNewPassword(widgets.passwordField.Text(), widgets.confirmPasswordField.Text(), "EnterYourPassword"))
+    return complaint;
+  const bool allChosen = std::ranges::all_of(
+      std::array{&widgets.genderDropdown, &widgets.monthDropdown, &widgets.yearDropdown}, &Dropdown::IsChosen);
+  if (!allChosen) return "FillAllBlanks";
+  return CheckBirthday(BirthdayText());
+}
+
+std::string CreateAccountUI::BirthdayText() const {
+  const Dropdown& years = widgets.yearDropdown;
+  return fmt::format("{:02}{}", widgets.monthDropdown.Value() + 1, years.options.at(years.Value()));
 }
 
 void CreateAccountUI::CreateAccount() {
   if (isBusyCreatingAccount) return;
   if (const Complaint complaint = CheckForm()) return notices::Show({.body = *complaint});
   isBusyCreatingAccount = true;
-  const Dropdown& years = widgets.yearDropdown;
   CreateAccountManager::instance->AttemptCreateAccount({
       .email = widgets.emailField.Text(),
       .name = widgets.nameField.Text(),
       .gender = widgets.genderDropdown.Value() == 0 ? UserProfile::MALE : UserProfile::FEMALE,
-      .bday = fmt::format("{:02}{}", widgets.monthDropdown.Value() + 1, years.options.at(years.Value())),
+      .bday = BirthdayText(),
       .country = UserProfile::DEFAULT_COUNTRY,
       .password = widgets.passwordField.Text(),
   });

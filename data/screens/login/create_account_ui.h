@@ -33,6 +33,8 @@ class CreateAccountUI final : public Component {
   void Start() override;
 
   Complaint CheckForm() const;
+  // MMYYYY, once a month and a year are chosen.
+  std::string BirthdayText() const;
   void OnSuccessful();
   void OnFailed(const std::string& failure);
 

@@ -41,7 +41,8 @@ std::string ShowBirthday(const std::string& text, PickerWheel& months, PickerWhe
 
 void ShowProfileUpdatedPopup() {
   notices::HideLoading();
-  PopupManager::instance->Show_ButtonlessPopup({.body = "ProfileUpdated", .width = 490, .height = 280});
+  PopupManager::instance->Show_ButtonlessPopup(
+      {.body = "ProfileUpdated", .width = 490, .height = 280, .closesOnTouch = true});
 }
 
 void ShowProfileUpdateFailedPopup() {
@@ -52,11 +53,12 @@ void ShowProfileUpdateFailedPopup() {
 
 void AccountDisplayPopUpUI::AutoFillinSimpleStuff() {
   if (!group) group = &panel.node().GetOrAdd<OpacityGroup>();
-  group->interactable = true;
+  group->interactable = group->blocksPointer = true;
 }
 
 void AccountDisplayPopUpUI::ShowPopUp(bool show) const {
-  group->interactable = show;
+  // While it fades away a touch goes to what it uncovers.
+  group->interactable = group->blocksPointer = show;
   if (show || panel.lastSetActiveCommandCalled) panel.SetActive(show);
 }
 
@@ -128,9 +130,14 @@ void AccountDisplayUI::OnConfirmPopupChanges(const AccountDisplayGroups& row) {
   notices::HideLoading();
   const Property prop = row.Type;
   if (prop == Property::Password) return ConfirmChangePassword();
-  if (const Complaint complaint = prop == Property::Name ? CheckNewName(Field(prop).Text()) : std::nullopt)
-    return notices::Show({.body = *complaint});
+  if (const Complaint complaint = Check(prop)) return notices::Show({.body = *complaint});
   UpdateProperty(prop);
+}
+
+std::optional<std::string> AccountDisplayUI::Check(Property prop) const {
+  if (prop == Property::Name) return CheckNewName(Field(prop).Text());
+  if (prop == Property::Birthday) return CheckBirthday(Edited(prop).GetBirthday());
+  return std::nullopt;
 }
 
 void AccountDisplayUI::EditPassword() const {

@@ -81,6 +81,8 @@ class AccountDisplayUI final : public Component {
   std::string ShowValue(ProfileProperty prop) const;
   // The profile shown, with that one property as its popup has it.
   UserProfile Edited(ProfileProperty prop) const;
+  // What is wrong with the popup's value, if anything; a text key or a finished text.
+  std::optional<std::string> Check(ProfileProperty prop) const;
 
   const AccountDisplayGroups& RowOf(ProfileProperty prop) const;
   AccountSettingScrollerBehaviour& Wheel(ProfileProperty prop, size_t index = 0) const;

@@ -21,6 +21,8 @@ class WheelScrollBar final : public Component {
 
   void OnCreate() override {
     auto& area = node().Add<PointerArea>(/*draggable=*/true);
+    area.takesScroll = true;
+    area.e_OnScroll.Add(*this, [this](float notches) { wheel.ScrollBy(notches); });
     for (auto* event : {&area.e_OnPointerDown, &area.e_OnDrag})
       event->Add(*this, [this](const Pointer& pointer) {
         wheel.SetProgress(0.5f - node().WorldToLocal(pointer.position).y / TRAVEL);

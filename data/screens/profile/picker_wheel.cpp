@@ -91,9 +91,11 @@ void AccountSettingScrollerBehaviour::OnDrag(const Pointer& pointer) {
   TurnTo(position + DepthOf(pointer.position - pointer.delta) - DepthOf(pointer.position));
 }
 
-bool AccountSettingScrollerBehaviour::OnScroll(float notches) {
-  Step(static_cast<int>(std::lround(-notches)));
-  return true;
+void AccountSettingScrollerBehaviour::ScrollBy(float notches) {
+  unscrolled -= notches;
+  const float whole = std::trunc(unscrolled);
+  unscrolled -= whole;
+  if (whole != 0) Step(static_cast<int>(whole));
 }
 
 void AccountSettingScrollerBehaviour::OnKey(const InputEvent& event) {

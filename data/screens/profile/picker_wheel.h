@@ -51,6 +51,9 @@ class AccountSettingScrollerBehaviour final : public Control {
   int GetCurrentEducationLevelCode(std::string_view code) const { return std::max(0, GetCountryValue(code)); }
   const std::string& GetCurrentEducationLevelCode() const { return EntryAt(CurrentValue).code; }
 
+  // By the mouse wheel, over the wheel or its scroll bar. Fractions of a notch add up.
+  void ScrollBy(float notches);
+
   // For a scroll bar: 0 at the first entry and 1 at the last.
   float Progress() const { return Count() > 1 ? position / (Count() - 1) : 0; }
   void SetProgress(float share) { TurnTo(share * (Count() - 1)); }
@@ -68,7 +71,10 @@ class AccountSettingScrollerBehaviour final : public Control {
   void OnDragBegin(const Pointer&) override { dragging = true; }
   void OnDrag(const Pointer& pointer) override;
   void OnDragEnd(const Pointer&, bool) override { dragging = false; }
-  bool OnScroll(float notches) override;
+  bool OnScroll(float notches) override {
+    ScrollBy(notches);
+    return true;
+  }
   void OnKey(const InputEvent& event) override;
 
   const WheelEntry& EntryAt(int index) const;
@@ -86,5 +92,6 @@ class AccountSettingScrollerBehaviour final : public Control {
   std::vector<Label*> items;
   // The index of the entry in the middle, fractional while the wheel turns.
   float position = 0;
+  float unscrolled = 0;
   bool dragging = false;
 };

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/ui/input.h"
 #include "foundation/audio/audio_manager.h"
+#include "foundation/kit/buttons.h"
 #include "games/attention/garden/garden_levels.h"
 #include "games/attention/garden/garden_motion.h"
 #include "training/activity/game_cues.h"
@@ -127,7 +127,7 @@ Routine FlowerGardenFocusBehavior::ShowFullCan(int waterings) {
 
   Appear(widgets.waterInstructionObj);
   PlaySound("ButtonClick4");
-  co_await Until([this] { return node().scene().playing && Input::PointerWentDown(); });
+  co_await Until([this] { return node().scene().playing && kit::PointerWentDownBeneathPopups(); });
   widgets.waterInstructionObj.SetActive(false);
   PlaySound("ItemMoveSound");
 }

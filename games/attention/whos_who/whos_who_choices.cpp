@@ -88,6 +88,11 @@ bool WhosWhoDescriptionChoiceManager::AreAllTextsEqual() const {
 void WhosWhoDescriptionChoiceManager::ResetDescriptionChoices() {
   PutBack();
   for (const Chip* chip : std::exchange(descriptionChoicesList, {})) ObjectPoolHandler::Store(chip->PooledObject());
+  for (const Handle<Node>& gap : std::exchange(gaps, {}))
+    if (gap) {
+      gap->SetActive(false);
+      gap->Destroy();
+    }
   ui.descriptionChoiceContainer.options.gap = ui.defaultSpacing;
   ui.tray.ResetActions();
   ui.tray.node().SetActive(false);
@@ -109,8 +114,20 @@ void WhosWhoDescriptionChoiceManager::Drop() {
   Chip* chip = std::exchange(held, nullptr);
   PlaySound("SelectionReturn");
   chip->LetGo();
+  Node& pooled = chip->PooledObject();
+  const size_t place = pooled.SiblingIndex();
   e_OnDropped.Raise(chip);
   chip->ReturnToLastPlace();
+  // A chip used up leaves its place empty, unless the drop ended the round and took the bar away.
+  const bool used = pooled.parent() != &ui.descriptionChoiceContainer.node();
+  if (used && std::ranges::count(descriptionChoicesList, chip) > 0) KeepPlace(place);
+}
+
+void WhosWhoDescriptionChoiceManager::KeepPlace(size_t index) {
+  Node& gap = ui.addGap(ui.descriptionChoiceContainer.node());
+  gap.name = "Gap";
+  gap.SetSiblingIndex(index);
+  gaps.emplace_back(gap);
 }
 
 void WhosWhoDescriptionChoiceManager::PutBack() {

@@ -58,6 +58,8 @@ class WhosWhoDescriptionChoiceManager final : public Component {
     float defaultSpacing;
     // For each character beyond the first.
     float spacingIncrement = 200;
+    // What stands in the bar where a chip was used up, as large as a chip's place.
+    std::function<Node&(Node& bar)> addGap;
   };
 
   WhosWhoDescriptionChoiceManager(const WhosWhoItemManager& items, const Widgets& widgets)
@@ -83,8 +85,11 @@ class WhosWhoDescriptionChoiceManager final : public Component {
   void TryPickUp(Vec2 finger);
   void Drop();
   void PutBack();
+  void KeepPlace(size_t index);
 
   const WhosWhoItemManager& itemManager;
   Widgets ui;
   Chip* held = nullptr;
+  // Hold the places of the chips used up, so that the others stay where the finger expects them.
+  std::vector<Handle<Node>> gaps;
 };

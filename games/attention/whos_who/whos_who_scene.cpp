@@ -170,10 +170,15 @@ Node& BuildCharacter(Node& holder, const Place& place) {
   return character;
 }
 
+// Where a chip lies on the bar, and stays while it is away.
+Node& AddChipPlace(Node& parent) {
+  const PanelStyle hollow{.color = theme::LINE.WithAlpha(0.5f), .radius = theme::BUTTON_RADIUS};
+  return kit::Panel(parent, hollow, Rect::Centered({}, CHIP_SIZE)).node();
+}
+
 Node& BuildChip(Node& holder) {
   constexpr float GLOW = 7;
-  const PanelStyle hollow{.color = theme::LINE.WithAlpha(0.5f), .radius = theme::BUTTON_RADIUS};
-  Node& place = kit::Panel(holder, hollow, Rect::Centered({}, CHIP_SIZE)).node();
+  Node& place = AddChipPlace(holder);
   Node& chip = place.AddChild("Chip", Rect::Centered({}, CHIP_SIZE));
   Node& glow = kit::Panel(chip, {.color = theme::HIGHLIGHT, .radius = theme::BUTTON_RADIUS + GLOW, .shadow = 16},
                           Rect::Fill(-GLOW))
@@ -196,8 +201,12 @@ WhosWhoDescriptionChoiceManager::Widgets AddChipBar(Node& stage) {
   kit::Body(card, "WhosWho_WhoSaidIt", {.bold = true, .oneLine = true});
   Node& bar = kit::Row(card);
   bar.Add<Gliding>();
-  return {table, AddTransition(tray, TweenSettings::Slide(BELOW_THE_STAGE), TweenEase::OutCubic), *bar.Get<Row>(),
-          CHIP_SPACING, CHIP_SPACING_INCREMENT};
+  return {table,
+          AddTransition(tray, TweenSettings::Slide(BELOW_THE_STAGE), TweenEase::OutCubic),
+          *bar.Get<Row>(),
+          CHIP_SPACING,
+          CHIP_SPACING_INCREMENT,
+          AddChipPlace};
 }
 
 TweenController& AddFocusPrompt(Node& stage) {

@@ -98,13 +98,20 @@ const TourStop SIGNAL_CHECK("devices-check", [](Driver& driver) {
 
   Steer(driver, &DeviceControls::contact, std::array{true, true, true, true});
   driver.WaitToSee("SignalCheck");
-  Steer(driver, &DeviceControls::contact, std::array{true, false, true, false});
+  // In contact, but far from a good impedance.
+  Steer(driver, &DeviceControls::impedanceOhms, 2'500'000.f);
   driver.RunFor(2);
   driver.Shot("signal");
   driver.WaitToSee("SignalHelp", TIME_UNTIL_HELP);
   driver.SettledShot("signal-help");
   driver.Tap("SignalHelp/OK");
+  Steer(driver, &DeviceControls::impedanceOhms, std::optional<float>());
+  Steer(driver, &DeviceControls::contact, std::array{true, false, true, true});
+  driver.WaitToSee("ContactLost/OK", TIME_UNTIL_HELP);
+  driver.SettledShot("contact-lost");
   Steer(driver, &DeviceControls::contact, std::array{true, true, true, true});
+  driver.Tap("ContactLost/OK");
+  driver.WaitToSee("SignalCheck", TIME_UNTIL_HELP);
   driver.WaitToSee("Check_Done");
   driver.Shot("passed");
 });

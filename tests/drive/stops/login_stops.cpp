@@ -1,4 +1,5 @@
 // The title screen with its forms, and the version check.
+#include "engine/widgets/button.h"
 #include "foundation/popups/popup_manager.h"
 #include "tests/drive/account_steps.h"
 #include "tests/drive/registry.h"
@@ -32,7 +33,19 @@ const TourStop LOGIN("login", [](Driver& driver) {
   driver.SettledShot("sign_up");
   driver.Tap("SignUp/BirthYear");
   driver.SettledShot("sign_up_years");
-  driver.PressKey(Key::Escape);
+  driver.Tap("List/" + std::to_string(Time::LocalNow().year - 1));
+  const TestAccount account;
+  driver.Fill("SignUp/EmailHint", account.email);
+  driver.Fill("SignUp/NameHint", account.name);
+  driver.Fill("SignUp/Password", account.password);
+  driver.Fill("SignUp/ConfirmPassword", account.password);
+  for (const char* list : {"Gender", "BirthMonth"}) {
+    driver.Tap(std::string("SignUp/") + list);
+    driver.Tap(driver.WaitToSee("List").GetInChildren<Button>()->node());
+  }
+  driver.Tap("SignUp/HaveReadTerms");
+  driver.Tap("SignUp/CreateAccount");
+  ShootPopup(driver, "sign_up_too_young");
   driver.Tap("SignUp/Button_Cancel");
   SignUp(driver);
   SubmitSignIn(driver);
