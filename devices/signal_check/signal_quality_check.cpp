@@ -210,7 +210,7 @@ Routine SignalQualityCheck::WatchSignal() {
 }
 
 bool SignalQualityCheck::HasContact() {
-  const int counted = Band().channelMode == ChannelMode::FRONTAL_ELECTRODES_ONLY ? FRONTAL_CHANNELS : CHANNELS;
+  const int counted = Band().channelMode == ChannelMode::FRONTAL_ELECTRODES_ONLY ? FRONTAL_CHANNELS : EEG_CHANNELS;
   for (int channel = 0; channel < counted; ++channel)
     if (!IsSignalValid(channel)) return false;
   return true;
