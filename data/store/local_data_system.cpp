@@ -24,6 +24,8 @@ constexpr const char* EEG_FOLDER = "EEG_Files/";
 constexpr std::size_t MAX_NAME_BYTES = 240;
 // Far above years of training offline, and far below what would exhaust the memory.
 constexpr std::size_t MAX_RECORD_BYTES = 256 << 20;
+// Deflate grows what it cannot shrink by a few bytes in every block, and the archive adds its headers.
+constexpr std::size_t MAX_STORED_BYTES = MAX_RECORD_BYTES + MAX_RECORD_BYTES / 256 + (64 << 10);
 
 std::string RecordName(Type type) {
   switch (type) {
@@ -144,7 +146,7 @@ std::vector<std::string> LocalDataSystem::SetAsideFiles(SavedDataType type, bool
 
 Status LocalDataSystem::Read(SavedData& data, const std::string& path) const {
   const Type type = data.GetSavedDataType();
-  const auto bytes = ReadFile(path);
+  const auto bytes = ReadFile(path, MAX_STORED_BYTES);
   if (!bytes) return Failure{bytes.error()};
   const auto stream = archive::ReadEncrypted(*bytes, EntryName(type), archivePassword, MAX_RECORD_BYTES);
   if (!stream) return Failure{stream.error()};

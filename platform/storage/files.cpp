@@ -63,9 +63,16 @@ std::vector<Path> ListEntries(const Path& folder, bool (*isWanted)(const Path&))
 }  // namespace
 
 Result<std::string> ReadFile(const Path& path, size_t maxBytes) {
-  const Descriptor file(path, O_RDONLY);
+  // Opening a pipe or a device for reading may wait for ever, so nothing waits, and only a regular file is read.
+  const Descriptor file(path, O_RDONLY | O_NONBLOCK);
   if (file.fd < 0) return SystemFailure("open", path);
+  struct stat facts{};
+  if (::fstat(file.fd, &facts) != 0) return SystemFailure("examine", path);
+  if (!S_ISREG(facts.st_mode)) return Fail("{} is not a regular file", path.string());
+  if (static_cast<unsigned long long>(facts.st_size) > maxBytes)
+    return Fail("{} is larger than {} bytes", path.string(), maxBytes);
   std::string bytes;
+  bytes.reserve(static_cast<size_t>(facts.st_size));
   char block[1 << 16];
   for (;;) {
     const ssize_t count = ::read(file.fd, block, sizeof block);

@@ -1,4 +1,6 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "data/records/device_connections.h"
 #include "data/records/settings.h"
@@ -171,6 +173,35 @@ TEST_F(LocalStore, AnUnreadableFileIsSetAsideAndTheRecordKeepsItsDefaults) {
     EXPECT_EQ(*ReadFile(fmt::format("{}.unreadable-{}", settingsFile.string(), count)), bytes) << what;
     EXPECT_EQ(std::ssize(Files()), count) << what;
   }
+}
+
+TEST_F(LocalStore, APipeALinkToOneOrAHugeFileIsRefusedWithoutWaitingOrReading) {
+  const Path pipe = dataFolder.path() / "pipe";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), S_IRUSR | S_IWUSR), 0);
+  const auto hugeFile = [](const Path& path) {
+    ASSERT_TRUE(WriteFileAtomically(path, ""));
+    ASSERT_EQ(::truncate(path.c_str(), off_t{300} << 20), 0);
+  };
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"a pipe", [&] { ASSERT_EQ(::mkfifo(settingsFile.c_str(), S_IRUSR | S_IWUSR), 0); }},
+      {"a link to a pipe", [&] { std::filesystem::create_symlink(pipe, settingsFile); }},
+      {"300 MB", [&] { hugeFile(settingsFile); }},
+  };
+  for (const auto& [what, place] : cases) {
+    place();
+    EXPECT_EQ(store.Load(), SettingsValues{}) << what;
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(settingsFile))) << what;
+    store.Save({Language::DE});
+    EXPECT_EQ(store.Load().currentLanguage, Language::DE) << what;
+    ASSERT_TRUE(RemoveFile(settingsFile));
+  }
+  EXPECT_EQ(CountLogged("is not a regular file"), 2);
+  EXPECT_EQ(CountLogged("is larger than"), 1);
+
+  const Path huge = dataFolder.path() / "huge";
+  hugeFile(huge);
+  EXPECT_FALSE(ReadFile(huge));
+  EXPECT_FALSE(ReadFile(pipe));
 }
 
 TEST_F(LocalStore, AMissingKeyKeepsItsDefaultWhichForTheLanguageIsTheDevices) {
