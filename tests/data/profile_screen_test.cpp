@@ -253,6 +253,15 @@ TEST_F(ProfileScreen, SigningOutWarnsOfWhatIsPendingOrStillOnItsWay) {
   EXPECT_TRUE(Exists("LoginToken.zip"));
 }
 
+TEST_F(ProfileScreen, SigningOutWarnsOfAModuleFileThatCouldNotBeRead) {
+  Open();
+  ASSERT_TRUE(WriteFileAtomically(dataFolder() / account.email / "BrainTrainingModuleData.zip.unreadable-1", "PK?"));
+  Tap("Profile/Logout");
+  ExpectQuestion("LogoutHasUnuploadedMessage", "button2");
+  ExpectQuestion("LogoutWarning", "close");
+  EXPECT_TRUE(Exists(account.email + "/BrainTrainingModuleData.zip.unreadable-1"));
+}
+
 TEST_F(ProfileScreen, TheSummaryAndTheSingleEditorShowTheProfile) {
   BeSignedIn(*this);
   Handle<Label> birthDate;
