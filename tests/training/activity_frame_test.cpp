@@ -76,7 +76,8 @@ TEST_F(Frame, APauseHoldsTheBannerTheTimeAndTheScoreAndEachWayOutOfItWorks) {
 
 TEST_F(Frame, ALinkLostInAnyStatePausesPlayAndTheGameStillComesToItsEnd) {
   for (const ConnectionType device : {ConnectionType::Headband, ConnectionType::Sensor}) {
-    for (const State state : {State::Menu, State::Start, State::Countdown, State::Play, State::Pause, State::End}) {
+    for (const State state :
+         {State::Menu, State::Start, State::Countdown, State::Play, State::Pause, State::End, State::Results}) {
       SCOPED_TRACE(fmt::format("device {} in {}", static_cast<int>(device), StateName(state)));
       OpenGame(driver, {LocationID::A1SR});
       if (state >= State::Start) driver.Tap("Game_Start");
@@ -84,15 +85,16 @@ TEST_F(Frame, ALinkLostInAnyStatePausesPlayAndTheGameStillComesToItsEnd) {
       if (state >= State::Play) StartGame(driver);
       if (state == State::Pause) driver.Tap("Pause");
       if (state == State::End) PlayUntil(driver, Skill::Perfect, "its end", [] { return Now() == State::End; });
+      if (state == State::Results) PlayToResults(driver, Skill::Perfect);
       driver.plugin().DropLink(device);
       driver.RunFor(20);
       driver.DismissPopups();
-      if (state != State::End) {
-        StartGame(driver);
-        driver.Step();
-        ASSERT_EQ(Now(), State::Pause);
-        driver.Tap("Game_Resume");
-      }
+      // A loss at the end of a game pauses the next one.
+      if (state >= State::End) driver.Tap("Game_PlayAgain");
+      StartGame(driver);
+      driver.Step();
+      ASSERT_EQ(Now(), State::Pause);
+      driver.Tap("Game_Resume");
       PlayToResults(driver, Skill::Perfect);
       EXPECT_TRUE(TheGame().IsPassed());
     }
