@@ -127,6 +127,40 @@ TEST_F(LocalStore, ASaveThatFailsAtAnyStepLeavesTheOldOrTheNewRecordAndNothingEl
   }
 }
 
+TEST_F(LocalStore, WhatCouldNotBeWrittenWaitsInMemoryUntilTheNextSaveAndIsReadFromThere) {
+  using Type = SavedData::SavedDataType;
+  LocalDataSystem& local = *LocalDataSystem::instance;
+  const auto module = LoadedModule();
+  module->AddBrainTrainingSessionToHistory(Game(1));
+  {
+    const ScopedWriteFault fullDisk([](auto) { return true; });
+    module->SaveToLocal();
+    signIn.token->SetHasUnuploaded_BrainTrainingModuleData(true);
+    EXPECT_TRUE(local.IsUnsaved(Type::ModuleData, true) && local.IsUnsaved(Type::LoginToken, false));
+    EXPECT_THAT(Files(), IsEmpty());
+    // A sign-in in the meantime finds the game all the same.
+    EXPECT_EQ(LoadedModule()->GetRecentBrainTrainingSessionRecords().size(), 1u);
+  }
+  store.Save({Language::DE});
+  EXPECT_FALSE(local.IsUnsaved(Type::ModuleData, true) || local.IsUnsaved(Type::LoginToken, false));
+  EXPECT_THAT(Files(),
+              UnorderedElementsAre("Settings.zip", "LoginToken.zip", "mei@example.com/BrainTrainingModuleData.zip"));
+  EXPECT_EQ(LoadedModule()->GetRecentBrainTrainingSessionRecords().size(), 1u);
+  LoginToken token;
+  token.LoadFromLocal();
+  EXPECT_TRUE(token.HasUnuploadedUserFiles());
+
+  // What waits for a user's folder goes with it.
+  {
+    const ScopedWriteFault fullDisk([](auto) { return true; });
+    module->SaveToLocal();
+    LocalDataSystem::DeleteUserDirectory();
+  }
+  EXPECT_FALSE(local.IsUnsaved(Type::ModuleData, true));
+  store.Save({});
+  EXPECT_THAT(Files(), UnorderedElementsAre("Settings.zip", "LoginToken.zip"));
+}
+
 TEST_F(LocalStore, ASaveThatIsCutOffLeavesTheOldRecord) {
   const SettingsValues before{Language::DE, 0.25f, true};
   using Step = ScopedWriteFault::Step;

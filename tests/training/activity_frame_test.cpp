@@ -5,6 +5,7 @@
 #include "foundation/kit/kit.h"
 #include "foundation/scenes/scene_loader.h"
 #include "foundation/startup/application_manager.h"
+#include "platform/storage/files.h"
 #include "tests/drive/account_steps.h"
 #include "tests/drive/device_steps.h"
 #include "tests/drive/game_steps.h"
@@ -99,6 +100,32 @@ TEST_F(Frame, ALinkLostInAnyStatePausesPlayAndTheGameStillComesToItsEnd) {
       EXPECT_TRUE(TheGame().IsPassed());
     }
   }
+}
+
+TEST_F(Frame, GamesPlayedWithAFullDiskAndUploadsRefusedArriveOnceAndWholeWhenBothAreBack) {
+  driver.server().Inject({.kind = standins::Fault::Kind::Refuse, .path = "api/"});
+  {
+    const ScopedWriteFault fullDisk([](auto) { return true; });
+    for (int game = 0; game < 2; ++game) {
+      if (game > 0) driver.Tap("Game_PlayAgain");
+      StartGame(driver);
+      PlayUntil(driver, Skill::Perfect, "its results", [] { return Now() == State::Results; });
+      driver.WaitToSee("OkPopup/button");
+      EXPECT_TRUE(driver.SeesText("ResultNotStoredYet")) << driver.DescribeScreen();
+      EXPECT_FALSE(driver.SeesText("ResultsUploadFailed"));
+      driver.DismissPopups();
+    }
+  }
+  EXPECT_EQ(RecordsOnServer(), 0);
+  driver.server().ClearFaults();
+  // Quitting saves what waited, and the next sign-in sends it.
+  driver.Restart();
+  driver.WaitForScene(SCENE::TamselCenter, 60);
+  driver.WaitFor("the games to arrive", [&] { return RecordsOnServer() == 2; }, 60);
+  driver.RunFor(5);
+  const std::vector<Json> held = driver.server().HoldingsOf(TestAccount().email)->tasks;
+  ASSERT_EQ(held.size(), 2u);
+  for (const Json& game : held) EXPECT_EQ(game["behaviourInfo"]["Game_Level"], 2) << game.dump();
 }
 
 TEST_F(Frame, ResumingWithoutTheHeadbandKeepsThePauseMenu) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/accounts/login_manager.h"
+#include "data/screens/storage_notices.h"
 #include "data/store/local_data_system.h"
 #include "data/store/saved_data_syncer.h"
 #include "data/store/sign_in_service.h"
@@ -197,6 +198,11 @@ void SessionManager::ShowResultUploadSuccessPopup() {
   PopupManager::instance->Show_ButtonlessPopup({.body = "ResultsUploadSuccessful", .displayTime = SUCCESS_POPUP_TIME});
 }
 
+// The result is safe on this device only once its module has been written.
 void SessionManager::ShowResultUploadFailedPopup() {
-  if (CanShowUploadPopup()) PopupManager::instance->Show_OkPopup({.body = "ResultsUploadFailed"});
+  if (!CanShowUploadPopup()) return;
+  const bool stored = !LocalDataSystem::instance->IsUnsaved(SavedData::SavedDataType::ModuleData, true);
+  if (!stored) StorageNotices::NoteResultsNotStoredTold();
+  PopupManager::instance->Show_OkPopup(
+      {.body = stored ? "ResultsUploadFailed" : "ResultNotStoredYet", .height = stored ? 285.f : 320.f});
 }
