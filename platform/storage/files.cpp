@@ -88,20 +88,33 @@ Status WriteFileAtomically(const Path& path, std::string_view bytes) {
   if (Status made = MakeFolders(folder); !made) return made;
 
   const Path temporary = TemporaryFor(path);
-  Status status = WriteAndSync(temporary, bytes);
-  if (status && (Faulted(Step::Rename) || ::rename(temporary.c_str(), path.c_str()) != 0))
-    status = SystemFailure("replace", path);
-  if (!status) {
+  if (Status written = WriteAndSync(temporary, bytes); !written) {
     ::unlink(temporary.c_str());
-    return status;
+    return written;
   }
+  return MoveIntoPlace(temporary, path);
+}
 
+Status MoveIntoPlace(const Path& finished, const Path& path) {
+  if (Faulted(Step::Rename) || ::rename(finished.c_str(), path.c_str()) != 0) {
+    Failure failure = SystemFailure("replace", path);
+    ::unlink(finished.c_str());
+    return failure;
+  }
+  const Path folder = path.has_parent_path() ? path.parent_path() : ".";
   const Descriptor directory(folder, O_RDONLY | O_DIRECTORY);
   if (Faulted(Step::SyncFolder) || ::fsync(directory.fd) != 0) return SystemFailure("sync", folder);
   return {};
 }
 
 Status RemoveUnfinishedWrite(const Path& path) { return RemoveFile(TemporaryFor(path)); }
+
+std::shared_ptr<BackgroundTask> RemoveLargeFile(const Path& path) {
+  const Path removing = path.string() + ".removing";
+  if (::rename(path.c_str(), removing.c_str()) != 0)
+    return std::make_shared<BackgroundTask>([path] { return RemoveFile(path); });
+  return std::make_shared<BackgroundTask>([removing] { return RemoveFile(removing); });
+}
 
 Status MakeFolders(const Path& folder) {
   if (folder.empty() || FolderExists(folder)) return {};

@@ -331,6 +331,8 @@ TEST_F(Hub, TheMenuFollowsAlsoWhenThePackingFails) {
   {
     const ScopedWriteFault diskFull([](auto) { return true; });
     ListenToStory(*this);
+    // The packing ends beside the main loop, a frame or more later.
+    RunFor(1);
   }
   expectedProblems = 1;
   EXPECT_TRUE(SeesText("Hub_PackingFailed"));

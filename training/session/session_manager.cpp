@@ -12,6 +12,7 @@
 #include "foundation/scenes/scene_loader.h"
 #include "foundation/startup/application_manager.h"
 #include "foundation/text/text_manager.h"
+#include "foundation/util/system_helper.h"
 #include "training/session/eeg_archive.h"
 #include "training/session/level_table.h"
 #include "training/session/plan.h"
@@ -187,10 +188,35 @@ bool SessionManager::HasNewRecordings() const {
   return recordingsAtStart && !std::ranges::includes(*recordingsAtStart, ListFiles(EEGRecorder::GetSavePath()));
 }
 
-Status SessionManager::CreateEEGZipFile() {
-  Status packed = PackRecordings(EEGRecorder::GetSavePath(), LocalDataSystem::GetEEGArchivePath(SignedInEmail()));
-  if (packed) recordingsAtStart.reset();
-  return packed;
+void SessionManager::CreateEEGZipFile(std::function<void(Status)> done) {
+  RestartRoutine(packing, PackInTheBackground(std::move(done)));
+}
+
+// The archive is written beside its place and moved there once whole, so that a failure keeps the earlier one.
+Routine SessionManager::PackInTheBackground(std::function<void(Status)> done) {
+  const Path folder = EEGRecorder::GetSavePath();
+  const Path archive = LocalDataSystem::GetEEGArchivePath(SignedInEmail());
+  const Path packed = archive.string() + ".packing";
+  auto leftOut = std::make_shared<std::vector<std::string>>();
+  co_await Until([this] { return !packer || packer->IsDone(); });
+  packer = std::make_shared<BackgroundTask>([=] { return PackRecordings(folder, packed, *leftOut); });
+  const std::shared_ptr<BackgroundTask> task = packer;
+  co_await Until([task] { return task->IsDone(); });
+  for (const std::string& reason : *leftOut) Log::Problem("A recording was left out of the archive: {}", reason);
+  Status outcome = task->Outcome();
+  if (outcome && FileExists(packed)) {
+    // An earlier archive is freed beside the main loop, which its size could hold up.
+    const Path earlier = archive.string() + ".earlier";
+    std::error_code error;
+    std::filesystem::rename(archive, earlier, error);
+    const bool hadOne = !error;
+    outcome = MoveIntoPlace(packed, archive);
+    if (hadOne && !outcome) std::filesystem::rename(earlier, archive, error);
+    if (hadOne && outcome) earlierArchiveRemoval = RemoveLargeFile(earlier);
+  }
+  if (!outcome) SystemHelper::DeleteFile(packed);
+  if (outcome) recordingsAtStart.reset();
+  if (done) done(outcome);
 }
 
 void SessionManager::ShowResultUploadSuccessPopup() {
