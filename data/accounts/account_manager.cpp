@@ -154,8 +154,13 @@ Routine AccountManager::UploadEEGArchive(std::string path) {
     SystemHelper::DeleteFile(path);
     co_return notices::HideLoading();
   }
-  const auto onStored = [this, path](const std::string&) {
-    removal = RemoveLargeFile(path);
+  // Off the main loop while this service lives to wait for it.
+  const auto onStored = [this, alive = life(), path](const std::string&) {
+    if (alive.IsAlive()) {
+      removal = RemoveLargeFile(path);
+    } else {
+      SystemHelper::DeleteFile(path);
+    }
     EndWaitWith({.header = "Upload Success", .body = "EEG files are successfully uploaded to server!"});
   };
   // Sent from the disk as it is read: the archive holds every recording, and may be far larger than the memory.
