@@ -123,9 +123,11 @@ TEST_F(Frame, GamesPlayedWithAFullDiskAndUploadsRefusedArriveOnceAndWholeWhenBot
   driver.WaitForScene(SCENE::TamselCenter, 60);
   driver.WaitFor("the games to arrive", [&] { return RecordsOnServer() == 2; }, 60);
   driver.RunFor(5);
-  const std::vector<Json> held = driver.server().HoldingsOf(TestAccount().email)->tasks;
-  ASSERT_EQ(held.size(), 2u);
-  for (const Json& game : held) EXPECT_EQ(game["behaviourInfo"]["Game_Level"], 2) << game.dump();
+  const standins::Holdings holdings = *driver.server().HoldingsOf(TestAccount().email);
+  ASSERT_EQ(holdings.tasks.size(), 2u);
+  for (const Json& game : holdings.tasks) EXPECT_EQ(game["behaviourInfo"]["Game_Level"], 2) << game.dump();
+  ASSERT_TRUE(holdings.progresses.contains("A1SR"));
+  EXPECT_EQ(holdings.progresses.at("A1SR")["maxUnlockedLevel"], 3) << holdings.progresses.at("A1SR").dump();
 }
 
 TEST_F(Frame, ResumingWithoutTheHeadbandKeepsThePauseMenu) {
