@@ -31,13 +31,16 @@ void BrainTraining_InActivityMenu::OnEnable() {
 }
 
 void BrainTraining_InActivityMenu::Update() {
-  if (pauseOwed && (Game().IsPlayState() || Game().IsPauseState())) {
-    pauseOwed = false;
-    if (Game().IsPlayState()) Pause();
-  }
+  TakeOwedPause();
   if (ui.watchdog.Watch(Game().IsPlayState())) Pause();
   if (const Handle<Tween>& tween = bannerMessage.tweenController.tweenObject)
     Game().IsPauseState() ? tween->Pause() : tween->Resume();
+}
+
+void BrainTraining_InActivityMenu::TakeOwedPause() {
+  if (!pauseOwed || !(Game().IsPlayState() || Game().IsPauseState())) return;
+  pauseOwed = false;
+  if (Game().IsPlayState()) Pause();
 }
 
 void BrainTraining_InActivityMenu::CloseAdjustPopup() {

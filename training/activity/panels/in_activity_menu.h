@@ -36,7 +36,10 @@ class BrainTraining_InActivityMenu final : public Component {
   void SetTimeScaleToNormal() { Time::SetScale(1); }
   // Pauses as soon as the game is in play. A loss that comes while the menu is switched off, on the results screen,
   // still pauses the next play.
-  void ForcePause() { pauseOwed = true; }
+  void ForcePause() {
+    pauseOwed = true;
+    TakeOwedPause();
+  }
   void CloseAdjustPopup();
   // For a pause that ends by no button of theirs.
   void HidePausePanels() const;
@@ -67,6 +70,7 @@ class BrainTraining_InActivityMenu final : public Component {
   void Update() override;
 
   Routine RestartAtEndOfFrame();
+  void TakeOwedPause();
 
   Widgets ui;
   // A device was lost, and the game has been neither in play nor paused since.
