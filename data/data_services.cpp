@@ -2,6 +2,7 @@
 
 #include "data/accounts/account_manager.h"
 #include "data/accounts/login_manager.h"
+#include "data/screens/storage_notices.h"
 #include "data/store/local_data_system.h"
 #include "data/store/saved_data_syncer.h"
 #include "data/store/server_data_system.h"
@@ -13,4 +14,5 @@ void AddDataServices(Node& node, const DataServicesConfig& config) {
   node.Add<SavedDataSyncer>();
   node.Add<AccountManager>();
   node.Add<LoginManager>(config.internalDomainMarker);
+  node.Add<StorageNotices>();
 }

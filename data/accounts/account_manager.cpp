@@ -15,6 +15,8 @@ using notices::EndWaitOffline;
 using notices::EndWaitWith;
 
 constexpr const char* EEG_SERVER_FOLDER = "tamselCycle";
+// An archive of nothing is its end record alone.
+constexpr std::uintmax_t EMPTY_ARCHIVE_BYTES = 22;
 
 HttpFields UserHeaders() { return HTTP::GetAPIHeader(SignedInAccessToken()); }
 
@@ -143,16 +145,27 @@ Routine AccountManager::UploadEEGArchive(std::string path) {
   notices::ShowLoading("Please Wait", "Uploading files to server...");
   co_await HTTP::instance->PingServer();
   if (!HTTP::instance->HasInternetConnection) co_return EndWaitOffline();
-  auto bytes = ReadFile(path);
-  if (!bytes) co_return EndEEGUploadAsFailed(bytes.error());
-  if (bytes->empty() || *bytes == *archive::Pack({})) {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (error) co_return EndEEGUploadAsFailed(error.message());
+  const auto isEmptyArchive = [&] {
+    const Result<std::string> bytes = ReadFile(path, EMPTY_ARCHIVE_BYTES);
+    return bytes && *bytes == *archive::Pack({});
+  };
+  if (size == 0 || (size == EMPTY_ARCHIVE_BYTES && isEmptyArchive())) {
     SystemHelper::DeleteFile(path);
     co_return notices::HideLoading();
   }
-  const auto onStored = [path](const std::string&) {
-    SystemHelper::DeleteFile(path);
+  // Off the main loop while this service lives to wait for it.
+  const auto onStored = [this, alive = life(), path](const std::string&) {
+    if (alive.IsAlive()) {
+      removal = RemoveLargeFile(path);
+    } else {
+      SystemHelper::DeleteFile(path);
+    }
     EndWaitWith({.header = "Upload Success", .body = "EEG files are successfully uploaded to server!"});
   };
-  HTTP::instance->POST(EEGUploadPath(), std::move(*bytes), UserHeaders(), UnlessWebPage(onStored, EndEEGUploadAsFailed),
-                       EndEEGUploadAsFailed);
+  // Sent from the disk as it is read: the archive holds every recording, and may be far larger than the memory.
+  HTTP::instance->POSTFile(EEGUploadPath(), path, UserHeaders(), UnlessWebPage(onStored, EndEEGUploadAsFailed),
+                           EndEEGUploadAsFailed);
 }

@@ -8,6 +8,7 @@
 
 #include "data/records/user_profile.h"
 #include "engine/core/component.h"
+#include "platform/background_task.h"
 
 class AccountManager final : public Component {
  public:
@@ -54,4 +55,6 @@ class AccountManager final : public Component {
 
   std::unique_ptr<UserProfile> userProfile;
   RoutineHandle saving, laneSync, deletion, eegUpload;
+  // Of the last archive sent.
+  std::shared_ptr<BackgroundTask> removal;
 };

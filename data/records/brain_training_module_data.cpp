@@ -24,10 +24,13 @@ bool IsRecent(const std::string& utcText) {
   return SystemHelper::StringToDateTime(utcText) != DateTime() && utcText >= SystemHelper::DateTimeToString(firstDay);
 }
 
+// Built on first use and added to from then on, and built again once the local date has moved on.
 template <class Record>
-Records<Record>& TodayList(std::optional<Records<Record>>& today, const Records<Record>& recent) {
-  if (!today) {
+Records<Record>& TodayList(std::optional<Records<Record>>& today, DateTime& builtFor, const Records<Record>& recent) {
+  const DateTime date = Time::LocalNow().Date();
+  if (!today || builtFor != date) {
     today.emplace();
+    builtFor = date;
     for (const auto& record : recent)
       if (IsToday(record->GetDateTimeCompleted())) today->push_back(record);
   }
@@ -239,21 +242,21 @@ ProgressPtr BrainTrainingModuleData::GetActivityProgress(std::string_view locati
 }
 
 void BrainTrainingModuleData::AddBrainTrainingSessionToHistory(GameRecordPtr record) {
-  TodayList(todayBrainTrainingSessions, recentBrainTrainingSessions).push_back(record);
+  TodayList(todayBrainTrainingSessions, todayGamesDate, recentBrainTrainingSessions).push_back(record);
   recentBrainTrainingSessions.push_back(std::move(record));
 }
 
 void BrainTrainingModuleData::AddCyclingSessionToHistory(RideRecordPtr record) {
-  TodayList(todayCyclingSessions, recentCyclingSessions).push_back(record);
+  TodayList(todayCyclingSessions, todayRidesDate, recentCyclingSessions).push_back(record);
   recentCyclingSessions.push_back(std::move(record));
 }
 
 std::vector<GameRecordPtr> BrainTrainingModuleData::GetTodayBrainTrainingSessionRecords() {
-  return TodayList(todayBrainTrainingSessions, recentBrainTrainingSessions);
+  return TodayList(todayBrainTrainingSessions, todayGamesDate, recentBrainTrainingSessions);
 }
 
 std::vector<RideRecordPtr> BrainTrainingModuleData::GetTodayCyclingSessionRecords() {
-  return TodayList(todayCyclingSessions, recentCyclingSessions);
+  return TodayList(todayCyclingSessions, todayRidesDate, recentCyclingSessions);
 }
 
 void BrainTrainingModuleData::SetOverallAverageCadence(int cadence) {

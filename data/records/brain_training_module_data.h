@@ -10,6 +10,7 @@
 #include "data/records/module_data.h"
 #include "data/records/tamsel_cycle_activity_progress.h"
 #include "data/records/tamsel_cycle_session_record.h"
+#include "platform/clock.h"
 
 using ProgressPtr = std::shared_ptr<TamselCycleActivityProgress>;
 
@@ -42,7 +43,7 @@ class BrainTrainingModuleData final : public ModuleData {
   void AddCyclingSessionToHistory(RideRecordPtr record);
   std::vector<GameRecordPtr> GetRecentBrainTrainingSessionRecords() const { return recentBrainTrainingSessions; }
   std::vector<RideRecordPtr> GetRecentCyclingSessionRecords() const { return recentCyclingSessions; }
-  // Picked from the recent ones on first use, and only added to from then on.
+  // Picked from the recent ones on first use, and only added to from then on, until the local date changes.
   std::vector<GameRecordPtr> GetTodayBrainTrainingSessionRecords();
   std::vector<RideRecordPtr> GetTodayCyclingSessionRecords();
 
@@ -83,6 +84,8 @@ class BrainTrainingModuleData final : public ModuleData {
   std::vector<GameRecordPtr> recentBrainTrainingSessions;
   std::optional<std::vector<GameRecordPtr>> todayBrainTrainingSessions;
   std::optional<std::vector<RideRecordPtr>> todayCyclingSessions;
+  // The local dates that the two lists above were picked for.
+  DateTime todayGamesDate, todayRidesDate;
   std::vector<std::string> schedule;
   int scheduleID = 0;
   bool schedule_IsCompleted = false;

@@ -22,6 +22,7 @@ StoredFields BrainTrainingSessionRecord::GetStoredFields() {
                                                 {"behaviourSpatialScore", game.behaviourSpatialScore},
                                                 {"behaviourDecisionScore", game.behaviourDecisionScore},
                                                 {"behaviourMultitaskScore", game.behaviourMultitaskScore},
+                                                {"behaviourInfo", game.behaviourInfo},
                                                 {"timeTaken", game.timeTaken},
                                                 {"mssID", mssID},
                                             };

@@ -22,7 +22,7 @@ class BrainTrainingSessionRecord final : public TaskSessionRecord {
     int behaviourSpatialScore = 0;
     int behaviourDecisionScore = 0;
     int behaviourMultitaskScore = 0;
-    Json behaviourInfo{};  // an object, or null for none; uploaded but not stored
+    Json behaviourInfo{};  // an object, or null for none, as files written by older versions have it
     int timeTaken = 0;     // seconds
   };
 

@@ -3,6 +3,7 @@
 #include "data/accounts/account_manager.h"
 #include "data/accounts/login_manager.h"
 #include "data/records/brain_training_module_data.h"
+#include "data/store/local_data_system.h"
 #include "data/store/saved_data_syncer.h"
 #include "foundation/popups/popup_manager.h"
 #include "foundation/text/text_manager.h"
@@ -10,11 +11,14 @@
 
 namespace {
 
-// The token knows only of uploads that have failed, not of those that are still on their way.
+// The token knows only of uploads that have failed, not of those that are still on their way. A module file that was
+// set aside could not be read, so what it holds may never have been sent.
 bool HasUnuploadedRecords() {
   const LoginToken* token = SignedInToken();
   const auto module = SavedDataSyncer::instance->GetLiveModuleData();
-  return token && (token->HasUnuploadedUserFiles() || (module && module->HasPendingUploads()));
+  return token &&
+         (token->HasUnuploadedUserFiles() || (module && module->HasPendingUploads()) ||
+          !LocalDataSystem::SetAsideFiles(SavedData::SavedDataType::ModuleData, /*userSpecific=*/true).empty());
 }
 
 void SendRecords() {

@@ -24,6 +24,8 @@ constexpr const char* EEG_FOLDER = "EEG_Files/";
 constexpr std::size_t MAX_NAME_BYTES = 240;
 // Far above years of training offline, and far below what would exhaust the memory.
 constexpr std::size_t MAX_RECORD_BYTES = 256 << 20;
+// Deflate grows what it cannot shrink by a few bytes in every block, and the archive adds its headers.
+constexpr std::size_t MAX_STORED_BYTES = MAX_RECORD_BYTES + MAX_RECORD_BYTES / 256 + (64 << 10);
 
 std::string RecordName(Type type) {
   switch (type) {
@@ -98,35 +100,84 @@ void LocalDataSystem::OnCreate() {
 
 bool LocalDataSystem::Save(SavedData& data, bool userSpecific) {
   data.SavingToLocal = true;
-  const Status saved = Write(data, StoredPath(data.GetSavedDataType(), userSpecific));
+  const std::string path = StoredPath(data.GetSavedDataType(), userSpecific);
+  const Status saved = Write(data, path);
   if (!saved) Log::Problem("Could not save {}: {}", RecordName(data.GetSavedDataType()), saved.error());
+  RetryUnsaved(path);
   data.SavingToLocal = false;
   return static_cast<bool>(saved);
 }
 
 Status LocalDataSystem::Write(SavedData& data, const std::string& path) {
-  if (unreadInPlace.contains(path)) {
-    if (Status moved = SetAside(path); !moved) return moved;
-    unreadInPlace.erase(path);
-  }
   const Type type = data.GetSavedDataType();
   std::string json = data.ConvertToJSON();
   // The message log is written to disk in the clear, so it is not told the content.
   Log::Info("JSON data to be saved to file: {}, {} bytes", RecordName(type), json.size());
   if (json.size() >= MAX_RECORD_BYTES) return Failure{"the record is too large to be read back"};
   Log::Info("Zipping");
-  const auto bytes = archive::PackEncrypted({EntryName(type), WriteStringStream(std::move(json))}, archivePassword);
+  auto bytes = archive::PackEncrypted({EntryName(type), WriteStringStream(std::move(json))}, archivePassword);
   if (!bytes) return Failure{bytes.error()};
-  return WriteFileAtomically(path, *bytes);
+  Status written = PutInPlace(path, *bytes);
+  if (written) {
+    unsaved.erase(path);
+  } else {
+    unsaved.insert_or_assign(path, Unsaved{type, std::move(*bytes)});
+  }
+  return written;
+}
+
+Status LocalDataSystem::PutInPlace(const std::string& path, std::string_view bytes) {
+  if (unreadInPlace.contains(path)) {
+    if (Status moved = SetAside(path); !moved) return moved;
+    unreadInPlace.erase(path);
+  }
+  return WriteFileAtomically(path, bytes);
+}
+
+void LocalDataSystem::RetryUnsaved(const std::string& except) {
+  for (auto waiting = unsaved.begin(); waiting != unsaved.end();) {
+    if (waiting->first == except || !PutInPlace(waiting->first, waiting->second.bytes)) {
+      ++waiting;
+      continue;
+    }
+    Log::Info("Saved {} at last", RecordName(waiting->second.type));
+    waiting = unsaved.erase(waiting);
+  }
+}
+
+bool LocalDataSystem::IsUnsaved(SavedDataType type, bool userSpecific) const {
+  return unsaved.contains(StoredPath(type, userSpecific));
+}
+
+std::vector<LocalDataSystem::SavedDataType> LocalDataSystem::TakeSetAsideKinds() { return std::exchange(setAside, {}); }
+
+void LocalDataSystem::OnApplicationPause(bool paused) {
+  if (paused) RetryUnsaved();
+}
+
+void LocalDataSystem::OnDestroy() {
+  RetryUnsaved();
+  for (const auto& [path, waiting] : unsaved) Log::Problem("{} is lost: it could not be saved before quitting", path);
 }
 
 void LocalDataSystem::Load(SavedData& data, bool userSpecific) {
   data.LoadingFromLocal = true;
-  const std::string path = StoredPath(data.GetSavedDataType(), userSpecific);
+  const Type type = data.GetSavedDataType();
+  const std::string path = StoredPath(type, userSpecific);
+  // What could not be written is newer than the file, and is read from memory until it can be.
+  if (const auto waiting = unsaved.find(path); waiting != unsaved.end()) {
+    if (!PutInPlace(path, waiting->second.bytes)) {
+      Report(ReadBytes(data, waiting->second.bytes));
+      data.LoadingFromLocal = false;
+      return;
+    }
+    unsaved.erase(waiting);
+  }
   Report(RemoveUnfinishedWrite(path));
   unreadInPlace.erase(path);
   if (const Status loaded = IsKnownToBeMissing(path) ? Status() : Read(data, path); !loaded) {
     Log::Problem("Could not load {}: {}", path, loaded.error());
+    if (std::ranges::find(setAside, type) == setAside.end()) setAside.push_back(type);
     const Status moved = SetAside(path);
     Report(moved);
     if (!moved) unreadInPlace.insert(path);
@@ -143,10 +194,14 @@ std::vector<std::string> LocalDataSystem::SetAsideFiles(SavedDataType type, bool
 }
 
 Status LocalDataSystem::Read(SavedData& data, const std::string& path) const {
-  const Type type = data.GetSavedDataType();
-  const auto bytes = ReadFile(path);
+  const auto bytes = ReadFile(path, MAX_STORED_BYTES);
   if (!bytes) return Failure{bytes.error()};
-  const auto stream = archive::ReadEncrypted(*bytes, EntryName(type), archivePassword, MAX_RECORD_BYTES);
+  return ReadBytes(data, *bytes);
+}
+
+Status LocalDataSystem::ReadBytes(SavedData& data, std::string_view bytes) const {
+  const Type type = data.GetSavedDataType();
+  const auto stream = archive::ReadEncrypted(bytes, EntryName(type), archivePassword, MAX_RECORD_BYTES);
   if (!stream) return Failure{stream.error()};
   const auto json = ReadStringStream(*stream);
   if (!json) return Failure{"the entry is not a serialised text"};
@@ -159,6 +214,7 @@ void LocalDataSystem::Delete(SavedDataType type, bool userSpecific) {
   Report(RemoveFile(StoredPath(type, userSpecific)));
   Report(RemoveUnfinishedWrite(StoredPath(type, userSpecific)));
   for (const std::string& file : SetAsideFiles(type, userSpecific)) Report(RemoveFile(file));
+  if (instance) instance->unsaved.erase(StoredPath(type, userSpecific));
 }
 
 bool LocalDataSystem::CheckExistingSavedData(SavedDataType type, bool userSpecific) {
@@ -167,7 +223,11 @@ bool LocalDataSystem::CheckExistingSavedData(SavedDataType type, bool userSpecif
 
 void LocalDataSystem::DeleteUserDirectory() {
   // Without a sign-in service there is no user's folder, only the one that holds everything.
-  if (SignInService::Current()) Report(RemoveFolder(GetUserSavePath()));
+  if (!SignInService::Current()) return;
+  const std::string folder = GetUserSavePath();
+  Report(RemoveFolder(folder));
+  if (instance)
+    std::erase_if(instance->unsaved, [&](const auto& waiting) { return waiting.first.starts_with(folder); });
 }
 
 void LocalDataSystem::DeleteEEGRecordings(std::string_view email) {

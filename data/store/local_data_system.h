@@ -2,6 +2,7 @@
 // each user's files lie. docs/files.md tells the format.
 #pragma once
 
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -22,14 +23,18 @@ class LocalDataSystem : public Component {
 
   explicit LocalDataSystem(std::string archivePassword) : archivePassword(std::move(archivePassword)) {}
 
-  // Whether it was saved. A failure is logged and leaves the old file whole.
+  // Whether it was saved. A failure is logged and leaves the old file whole. What could not be written waits in memory:
+  // each later save, a pause of the app and quitting try it again, and a load reads it from there.
   bool Save(SavedData& data, bool userSpecific);
+  bool IsUnsaved(SavedDataType type, bool userSpecific) const;
   // A file that cannot be read is logged and renamed aside, and the record stays as it was.
   void Load(SavedData& data, bool userSpecific);
+  // The kinds whose file was set aside since the last call, each once.
+  std::vector<SavedDataType> TakeSetAsideKinds();
   // What was renamed aside may have been unreadable only for the moment. `Read` tries one such file again.
   static std::vector<std::string> SetAsideFiles(SavedDataType type, bool userSpecific);
   Status Read(SavedData& data, const std::string& path) const;
-  // The files that were set aside go too.
+  // The files that were set aside go too, and so does what waits to be written there.
   static void Delete(SavedDataType type, bool userSpecific);
   static bool CheckExistingSavedData(SavedDataType type, bool userSpecific);
   static void DeleteUserDirectory();
@@ -42,11 +47,24 @@ class LocalDataSystem : public Component {
   static std::string GetEEGArchivePath(std::string_view email);
 
  private:
+  struct Unsaved {
+    SavedDataType type;
+    std::string bytes;  // the whole file
+  };
+
   void OnCreate() override;
+  void OnApplicationPause(bool paused) override;
+  void OnDestroy() override;
 
   Status Write(SavedData& data, const std::string& path);
+  Status PutInPlace(const std::string& path, std::string_view bytes);
+  void RetryUnsaved(const std::string& except = {});
+  Status ReadBytes(SavedData& data, std::string_view bytes) const;
 
   std::string archivePassword;
+  // By path.
+  std::map<std::string, Unsaved> unsaved;
+  std::vector<SavedDataType> setAside;
   // Files that could be neither read nor renamed. No save may replace one.
   std::set<std::string> unreadInPlace;
 };

@@ -79,4 +79,9 @@ void Read(const Json& json, std::string& value) {
   value = json.get<std::string>();
 }
 
+void Read(const Json& json, Json& value) {
+  Expect(json.is_object(), "an object");
+  value = json;
+}
+
 }  // namespace stored

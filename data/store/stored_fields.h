@@ -62,6 +62,8 @@ void Write(T& value, std::string& out) {
     WriteFields(value.GetStoredFields(), out);
   } else if constexpr (Shared<T>) {
     Write(*value, out);
+  } else if constexpr (std::same_as<T, Json>) {
+    out += DumpJson(value);
   } else if constexpr (List<T>) {
     out += '[';
     for (auto& element : value) {
@@ -82,6 +84,8 @@ void Read(const Json& json, bool& value);
 void Read(const Json& json, int& value);
 void Read(const Json& json, float& value);
 void Read(const Json& json, std::string& value);
+// An object, kept as it is.
+void Read(const Json& json, Json& value);
 
 // Fills a value that is still as it was constructed.
 template <class T>

@@ -1,5 +1,7 @@
 #include "foundation/net/http.h"
 
+#include <limits>
+
 #include "engine/core/node.h"
 #include "platform/log.h"
 #include "platform/strings.h"
@@ -50,6 +52,12 @@ void HTTP::POST(const std::string& api, std::string bytes, HttpFields headers, C
                               std::move(onSuccess), std::move(onFail)));
 }
 
+void HTTP::POSTFile(const std::string& api, const std::filesystem::path& file, HttpFields headers, Callback onSuccess,
+                    Callback onFail) {
+  StartRoutine(RequestRoutine({.url = url + api, .headers = std::move(headers), .bodyFile = file}, std::move(onSuccess),
+                              std::move(onFail)));
+}
+
 void HTTP::POST(const std::string& api, const Form& form, HttpFields headers, Callback onSuccess, Callback onFail) {
   POST(api, Encode(form.fields), std::move(headers), std::move(onSuccess), std::move(onFail));
 }
@@ -79,7 +87,7 @@ HttpFields HTTP::GetAPIKeyHeader() { return {{"TAMSEL-API-KEY", API_KEY()}}; }
 std::string HTTP::SetAdditionalAPIHeader(const HttpFields& parameters) { return "?" + Encode(parameters); }
 
 Routine HTTP::RequestRoutine(HttpRequest request, Callback onSuccess, Callback onFail) {
-  request.timeout = REQUEST_TIMEOUT;
+  if (!request.bodyFile) request.timeout = REQUEST_TIMEOUT;
   co_await Exchange(std::move(request), [&](const HttpResponse& response) {
     if (response.Succeeded() && onSuccess) onSuccess(response.body);
     if (!response.Succeeded() && onFail) onFail(response.error + "\n" + response.body);
@@ -88,7 +96,8 @@ Routine HTTP::RequestRoutine(HttpRequest request, Callback onSuccess, Callback o
 
 // The time-out runs on the app's clock as well as the transport's, so that it also comes when the clock is stepped.
 Routine HTTP::Exchange(HttpRequest request, std::function<void(const HttpResponse&)> onAnswer) {
-  const double deadline = Time::RealNow() + std::chrono::duration<double>(*request.timeout).count();
+  const double deadline = request.timeout ? Time::RealNow() + std::chrono::duration<double>(*request.timeout).count()
+                                          : std::numeric_limits<double>::infinity();
   const auto transfer = transport.Send(std::move(request));
   co_await Until([&] { return transfer->response || Time::RealNow() >= deadline; });
   onAnswer(transfer->response.value_or(HttpResponse::TimedOut()));

@@ -70,6 +70,9 @@ class HTTP final : public Component {
   void GET(Callback onSuccess, Callback onFail) { GET("", {}, std::move(onSuccess), std::move(onFail)); }
   void POST(const std::string& api, std::string bytes, HttpFields headers, Callback onSuccess, Callback onFail);
   void POST(const std::string& api, const Form& form, HttpFields headers, Callback onSuccess, Callback onFail);
+  // Sends the file as it is read, with no time limit but the network's silence.
+  void POSTFile(const std::string& api, const std::filesystem::path& file, HttpFields headers, Callback onSuccess,
+                Callback onFail);
 
   // Await it, then read `HasInternetConnection`. Within the cool-down after a probe (or after launch) it only waits a
   // frame, and the last outcome stands.

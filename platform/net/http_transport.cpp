@@ -3,8 +3,10 @@
 #include <arpa/inet.h>
 #include <curl/curl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <list>
 
 #include "platform/strings.h"
@@ -22,6 +24,10 @@ struct FreedBy {
   void operator()(auto* pointer) const { Free(pointer); }
 };
 using CurlText = std::unique_ptr<char, FreedBy<curl_free>>;
+
+struct ClosedFile {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
 
 struct Origin {
   std::string scheme, host, port;
@@ -51,6 +57,9 @@ Origin OriginOf(const std::string& url) {
 
 std::optional<std::string> ReasonToRefuse(const HttpRequest& request) {
   if (!IsSecureUrl(request.url)) return "The address is not an https address";
+  std::error_code ignored;
+  if (request.bodyFile && !std::filesystem::is_regular_file(*request.bodyFile, ignored))
+    return "The file to send is not there";
   for (const auto& [name, value] : request.headers)
     if ((name + value).find_first_of("\r\n") != std::string::npos) return "A header holds a line break";
   return std::nullopt;
@@ -122,12 +131,35 @@ class Exchange {
     if (request.body) {
       Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body->size()));
       Set(CURLOPT_POSTFIELDS, request.body->data());
+    } else if (request.bodyFile) {
+      SetFileBody();
     }
     Set(CURLOPT_HEADERFUNCTION, &Receive<&Exchange::TakeHeaderLine>);
     Set(CURLOPT_HEADERDATA, this);
     Set(CURLOPT_WRITEFUNCTION, &Receive<&Exchange::TakeBodyBytes>);
     Set(CURLOPT_WRITEDATA, this);
   }
+
+  // Read a block at a time, so that a file of any size costs no more memory than a small one. A redirect that keeps
+  // the method sends it again from its start.
+  void SetFileBody() {
+    bodyStream.reset(std::fopen(request.bodyFile->c_str(), "rbe"));
+    struct stat facts = {};
+    if (!bodyStream || ::fstat(::fileno(bodyStream.get()), &facts) != 0 || !S_ISREG(facts.st_mode)) {
+      bodyStream.reset();
+      Set(CURLOPT_READFUNCTION, &NoBody);
+    } else {
+      Set(CURLOPT_READFUNCTION, &ReadBody);
+      Set(CURLOPT_READDATA, bodyStream.get());
+    }
+    Set(CURLOPT_POST, 1L);
+    Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(bodyStream ? facts.st_size : 0));
+  }
+
+  static std::size_t ReadBody(char* bytes, std::size_t size, std::size_t count, void* file) {
+    return std::fread(bytes, size, count, static_cast<std::FILE*>(file));
+  }
+  static std::size_t NoBody(char*, std::size_t, std::size_t, void*) { return CURL_READFUNC_ABORT; }
 
   template <bool (Exchange::*Take)(std::string_view)>
   static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* exchange) {
@@ -165,11 +197,14 @@ class Exchange {
     Close();
     if (++redirects > MAX_REDIRECTS) return Finish({.error = "Too many redirects"});
     if (OriginOf(url) != OriginOf(request.url)) {
-      if (request.body) return Finish({.error = "The upload was redirected to another server"});
+      if (request.body || request.bodyFile) return Finish({.error = "The upload was redirected to another server"});
       std::erase_if(request.headers, [](const auto& header) { return ToLower(header.first) != "user-agent"; });
     }
     const bool keepsMethod = answer.status == 307 || answer.status == 308;
-    if (!keepsMethod) request.body.reset();
+    if (!keepsMethod) {
+      request.body.reset();
+      request.bodyFile.reset();
+    }
     request.url = std::move(url);
     StartIfDue();
   }
@@ -193,6 +228,7 @@ class Exchange {
   std::string caFile;
   std::chrono::steady_clock::time_point sentAt = std::chrono::steady_clock::now();
   std::unique_ptr<curl_slist, FreedBy<curl_slist_free_all>> headerLines;
+  std::unique_ptr<std::FILE, ClosedFile> bodyStream;
   std::unique_ptr<CURL, FreedBy<curl_easy_cleanup>> easy;
   HttpResponse answer;
   std::string statusLine;

@@ -21,6 +21,8 @@ struct HttpRequest {
   HttpFields headers = {};
   // With a body the request is a POST; unless the headers give a content type, that of a form.
   std::optional<std::string> body = {};
+  // Or a POST of this file's bytes, read from the disk as they are sent.
+  std::optional<std::filesystem::path> bodyFile = {};
   // For the whole exchange. A download has none: it fails only once its bytes stop coming.
   std::optional<std::chrono::milliseconds> timeout = {};
   std::size_t maxAnswerBytes = 256 << 20;

@@ -1,5 +1,9 @@
 #include "platform/storage/archive.h"
 
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include <cstdint>
@@ -90,7 +94,61 @@ Result<std::string> PackEntries(std::span<const Entry> entries, const char* pass
   return ReadAll(target);
 }
 
+// Why a file cannot go into an archive of files, if it cannot. Nothing here waits on a pipe or a device.
+std::optional<std::string> ReasonToLeaveOut(const std::filesystem::path& file, std::uint64_t maxBytes) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return fmt::format("{} cannot be opened", file.string());
+  struct stat facts = {};
+  const bool examined = ::fstat(fd, &facts) == 0;
+  ::close(fd);
+  if (!examined) return fmt::format("{} cannot be examined", file.string());
+  if (!S_ISREG(facts.st_mode)) return fmt::format("{} is not a regular file", file.string());
+  if (static_cast<std::uint64_t>(facts.st_size) > maxBytes)
+    return fmt::format("{} is larger than {} bytes", file.string(), maxBytes);
+  return std::nullopt;
+}
+
+Status SyncFile(const std::filesystem::path& file) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  const bool synced = fd >= 0 && ::fsync(fd) == 0;
+  if (fd >= 0) ::close(fd);
+  if (!synced) return Fail("cannot sync {}", file.string());
+  return {};
+}
+
 }  // namespace
+
+Status PackFiles(std::span<const std::filesystem::path> files, const std::filesystem::path& archivePath,
+                 std::uint64_t maxFileBytes, std::vector<std::string>& leftOut) {
+  int code = 0;
+  Zip zip(zip_open(archivePath.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code), zip_discard);
+  if (!zip) {
+    zip_error_t error;
+    zip_error_init_with_code(&error, code);
+    Failure failure = Fail("cannot create {}: {}", archivePath.string(), zip_error_strerror(&error));
+    zip_error_fini(&error);
+    return failure;
+  }
+  for (const std::filesystem::path& file : files) {
+    if (auto reason = ReasonToLeaveOut(file, maxFileBytes)) {
+      leftOut.push_back(std::move(*reason));
+      continue;
+    }
+    // The file is opened only when the archive is written, and read a block at a time.
+    Source content(zip_source_file(zip.get(), file.c_str(), 0, -1), zip_source_free);
+    if (!content) return Failure{zip_strerror(zip.get())};
+    const zip_int64_t added = zip_file_add(zip.get(), file.filename().c_str(), content.get(), ZIP_FL_ENC_UTF_8);
+    if (added < 0) return Failure{zip_strerror(zip.get())};
+    static_cast<void>(content.release());  // the archive owns it now
+    if (zip_set_file_compression(zip.get(), static_cast<zip_uint64_t>(added), ZIP_CM_DEFLATE, FASTEST_DEFLATE) != 0)
+      return Failure{zip_strerror(zip.get())};
+  }
+  if (zip_get_num_entries(zip.get(), 0) == 0) return {};
+  if (zip_close(zip.get()) != 0) return Failure{zip_strerror(zip.get())};
+  static_cast<void>(zip.release());  // closing has freed it
+  ::chmod(archivePath.c_str(), S_IRUSR | S_IWUSR);
+  return SyncFile(archivePath);
+}
 
 Result<std::string> Pack(std::span<const Entry> entries) {
   // libzip writes nothing at all for no entries; a ZIP file needs its end record.

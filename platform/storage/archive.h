@@ -1,11 +1,14 @@
-// ZIP archives, built and read wholly in memory, so that nothing they hold touches the disk
-// unencrypted and no entry name is ever used as a path.
+// ZIP archives. The records' are built and read wholly in memory, so that nothing they hold touches the disk
+// unencrypted and no entry name is ever used as a path. An archive of files is written as they are read.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <filesystem>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/result.h"
 
@@ -18,6 +21,13 @@ struct Entry {
 
 // An ordinary archive with the entries deflated at its root.
 Result<std::string> Pack(std::span<const Entry> entries);
+
+// An ordinary archive of these files at its root, each under its own name, written to `archivePath` while they are
+// read, so that only a block of them is ever in memory. A file that is not a regular one, or is larger than
+// `maxFileBytes`, is left out, and why goes into `leftOut`. With nothing to pack nothing is written. Any thread may
+// call it.
+Status PackFiles(std::span<const std::filesystem::path> files, const std::filesystem::path& archivePath,
+                 std::uint64_t maxFileBytes, std::vector<std::string>& leftOut);
 
 // An archive of one deflated entry under WinZip AES-256, vendor version 1 (the CRC is kept).
 Result<std::string> PackEncrypted(const Entry& entry, const std::string& password);

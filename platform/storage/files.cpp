@@ -63,9 +63,16 @@ std::vector<Path> ListEntries(const Path& folder, bool (*isWanted)(const Path&))
 }  // namespace
 
 Result<std::string> ReadFile(const Path& path, size_t maxBytes) {
-  const Descriptor file(path, O_RDONLY);
+  // Opening a pipe or a device for reading may wait for ever, so nothing waits, and only a regular file is read.
+  const Descriptor file(path, O_RDONLY | O_NONBLOCK);
   if (file.fd < 0) return SystemFailure("open", path);
+  struct stat facts{};
+  if (::fstat(file.fd, &facts) != 0) return SystemFailure("examine", path);
+  if (!S_ISREG(facts.st_mode)) return Fail("{} is not a regular file", path.string());
+  if (static_cast<unsigned long long>(facts.st_size) > maxBytes)
+    return Fail("{} is larger than {} bytes", path.string(), maxBytes);
   std::string bytes;
+  bytes.reserve(static_cast<size_t>(facts.st_size));
   char block[1 << 16];
   for (;;) {
     const ssize_t count = ::read(file.fd, block, sizeof block);
@@ -81,20 +88,33 @@ Status WriteFileAtomically(const Path& path, std::string_view bytes) {
   if (Status made = MakeFolders(folder); !made) return made;
 
   const Path temporary = TemporaryFor(path);
-  Status status = WriteAndSync(temporary, bytes);
-  if (status && (Faulted(Step::Rename) || ::rename(temporary.c_str(), path.c_str()) != 0))
-    status = SystemFailure("replace", path);
-  if (!status) {
+  if (Status written = WriteAndSync(temporary, bytes); !written) {
     ::unlink(temporary.c_str());
-    return status;
+    return written;
   }
+  return MoveIntoPlace(temporary, path);
+}
 
+Status MoveIntoPlace(const Path& finished, const Path& path) {
+  if (Faulted(Step::Rename) || ::rename(finished.c_str(), path.c_str()) != 0) {
+    Failure failure = SystemFailure("replace", path);
+    ::unlink(finished.c_str());
+    return failure;
+  }
+  const Path folder = path.has_parent_path() ? path.parent_path() : ".";
   const Descriptor directory(folder, O_RDONLY | O_DIRECTORY);
   if (Faulted(Step::SyncFolder) || ::fsync(directory.fd) != 0) return SystemFailure("sync", folder);
   return {};
 }
 
 Status RemoveUnfinishedWrite(const Path& path) { return RemoveFile(TemporaryFor(path)); }
+
+std::shared_ptr<BackgroundTask> RemoveLargeFile(const Path& path) {
+  const Path removing = path.string() + ".removing";
+  if (::rename(path.c_str(), removing.c_str()) != 0)
+    return std::make_shared<BackgroundTask>([path] { return RemoveFile(path); });
+  return std::make_shared<BackgroundTask>([removing] { return RemoveFile(removing); });
+}
 
 Status MakeFolders(const Path& folder) {
   if (folder.empty() || FolderExists(folder)) return {};

@@ -3,10 +3,12 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/background_task.h"
 #include "platform/result.h"
 
 using Path = std::filesystem::path;
@@ -18,8 +20,15 @@ Result<std::string> ReadFile(const Path& path, size_t maxBytes = DEFAULT_FILE_LI
 // Writes a temporary file, syncs it, renames it and syncs the folder, which is made when missing. Whatever happens on
 // the way, the path holds all of the old bytes or all of the new.
 Status WriteFileAtomically(const Path& path, std::string_view bytes);
+// The end of such a write for a file that was written elsewhere, and synced: renames it over `path` and syncs the
+// folder. A failure removes the finished file and leaves the old one whole.
+Status MoveIntoPlace(const Path& finished, const Path& path);
 // Removes the temporary file that a write to `path` left when the process ended in the middle of it.
 Status RemoveUnfinishedWrite(const Path& path);
+
+// For a large file, whose removal can keep the disk busy for tens of milliseconds: it is gone from `path` at once, and
+// removed beside the main loop. The task is kept until it is done.
+std::shared_ptr<BackgroundTask> RemoveLargeFile(const Path& path);
 
 Status MakeFolders(const Path& folder);
 // Removing what is not there succeeds.

@@ -49,8 +49,8 @@ std::optional<Account> FirstAccount(const std::vector<Database::Row>& rows) {
   return account;
 }
 
-// Equal for two sendings of one record. The app forgets a game's behaviour information when it
-// restarts and sends the zone it is in now, so those two may differ between sendings.
+// Equal for two sendings of one record. A game read from a file of an older app has lost its behaviour
+// information, and the app sends the zone it is in now, so those two may differ between sendings.
 std::string Fingerprint(Json record) {
   record.erase("behaviourInfo");
   record.erase("timezone");

@@ -5,6 +5,7 @@
 #include "data/records/location_id.h"
 #include "devices/bridge/permissions.h"
 #include "engine/core/assets.h"
+#include "tests/drive/account_steps.h"
 #include "tests/drive/driver.h"
 
 namespace {
@@ -86,6 +87,35 @@ TEST(AppStart, GivesAProductionServerNoSimulatedDevicesAndWritesItsLogOnQuitting
   Log::Info("Said in the background");
   driver.Restart();
   EXPECT_THAT(*ReadFile(driver.dataFolder() / "MessageLog/log.txt"), HasSubstr("Said in the background"));
+}
+
+TEST(AppStart, SaysOnceWhichFilesCouldNotBeReadAndWhatThatMeans) {
+  Driver driver;
+  BeSignedIn(driver);
+  for (const char* file : {"Settings.zip", "MageneConnections.zip", "mei@example.com/BrainTrainingModuleData.zip"})
+    ASSERT_TRUE(WriteFileAtomically(driver.dataFolder() / file, "PK not a record"));
+  driver.Restart();
+  driver.WaitForScene(SCENE::TamselCenter, 60);
+  driver.WaitToSee("OkPopup/button");
+  for (const char* key : {"UnreadableHeader", "Unreadable_Settings", "Unreadable_Devices", "Unreadable_History"})
+    EXPECT_TRUE(driver.SeesText(key)) << key << " is not in " << driver.DescribeScreen();
+  EXPECT_FALSE(driver.SeesText("Unreadable_SignIn"));
+  driver.DismissPopups();
+  driver.RunFor(5);
+  EXPECT_FALSE(driver.Sees("OkPopup/button"));
+
+  // Without a stored sign-in it is said on the sign-in screen.
+  ASSERT_TRUE(WriteFileAtomically(driver.dataFolder() / "LoginToken.zip", "PK not a record"));
+  driver.Restart();
+  ReachSignInForm(driver);
+  driver.WaitToSee("OkPopup/button");
+  EXPECT_TRUE(driver.SeesText("Unreadable_SignIn")) << driver.DescribeScreen();
+  EXPECT_FALSE(driver.SeesText("Unreadable_Settings"));
+  driver.DismissPopups();
+  driver.Restart();
+  ReachSignInForm(driver);
+  driver.RunFor(5);
+  EXPECT_FALSE(driver.Sees("OkPopup/button"));
 }
 
 }  // namespace

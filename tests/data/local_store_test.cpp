@@ -1,4 +1,6 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "data/records/device_connections.h"
 #include "data/records/settings.h"
@@ -125,6 +127,40 @@ TEST_F(LocalStore, ASaveThatFailsAtAnyStepLeavesTheOldOrTheNewRecordAndNothingEl
   }
 }
 
+TEST_F(LocalStore, WhatCouldNotBeWrittenWaitsInMemoryUntilTheNextSaveAndIsReadFromThere) {
+  using Type = SavedData::SavedDataType;
+  LocalDataSystem& local = *LocalDataSystem::instance;
+  const auto module = LoadedModule();
+  module->AddBrainTrainingSessionToHistory(Game(1));
+  {
+    const ScopedWriteFault fullDisk([](auto) { return true; });
+    module->SaveToLocal();
+    signIn.token->SetHasUnuploaded_BrainTrainingModuleData(true);
+    EXPECT_TRUE(local.IsUnsaved(Type::ModuleData, true) && local.IsUnsaved(Type::LoginToken, false));
+    EXPECT_THAT(Files(), IsEmpty());
+    // A sign-in in the meantime finds the game all the same.
+    EXPECT_EQ(LoadedModule()->GetRecentBrainTrainingSessionRecords().size(), 1u);
+  }
+  store.Save({Language::DE});
+  EXPECT_FALSE(local.IsUnsaved(Type::ModuleData, true) || local.IsUnsaved(Type::LoginToken, false));
+  EXPECT_THAT(Files(),
+              UnorderedElementsAre("Settings.zip", "LoginToken.zip", "mei@example.com/BrainTrainingModuleData.zip"));
+  EXPECT_EQ(LoadedModule()->GetRecentBrainTrainingSessionRecords().size(), 1u);
+  LoginToken token;
+  token.LoadFromLocal();
+  EXPECT_TRUE(token.HasUnuploadedUserFiles());
+
+  // What waits for a user's folder goes with it.
+  {
+    const ScopedWriteFault fullDisk([](auto) { return true; });
+    module->SaveToLocal();
+    LocalDataSystem::DeleteUserDirectory();
+  }
+  EXPECT_FALSE(local.IsUnsaved(Type::ModuleData, true));
+  store.Save({});
+  EXPECT_THAT(Files(), UnorderedElementsAre("Settings.zip", "LoginToken.zip"));
+}
+
 TEST_F(LocalStore, ASaveThatIsCutOffLeavesTheOldRecord) {
   const SettingsValues before{Language::DE, 0.25f, true};
   using Step = ScopedWriteFault::Step;
@@ -171,6 +207,35 @@ TEST_F(LocalStore, AnUnreadableFileIsSetAsideAndTheRecordKeepsItsDefaults) {
     EXPECT_EQ(*ReadFile(fmt::format("{}.unreadable-{}", settingsFile.string(), count)), bytes) << what;
     EXPECT_EQ(std::ssize(Files()), count) << what;
   }
+}
+
+TEST_F(LocalStore, APipeALinkToOneOrAHugeFileIsRefusedWithoutWaitingOrReading) {
+  const Path pipe = dataFolder.path() / "pipe";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), S_IRUSR | S_IWUSR), 0);
+  const auto hugeFile = [](const Path& path) {
+    ASSERT_TRUE(WriteFileAtomically(path, ""));
+    ASSERT_EQ(::truncate(path.c_str(), off_t{300} << 20), 0);
+  };
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"a pipe", [&] { ASSERT_EQ(::mkfifo(settingsFile.c_str(), S_IRUSR | S_IWUSR), 0); }},
+      {"a link to a pipe", [&] { std::filesystem::create_symlink(pipe, settingsFile); }},
+      {"300 MB", [&] { hugeFile(settingsFile); }},
+  };
+  for (const auto& [what, place] : cases) {
+    place();
+    EXPECT_EQ(store.Load(), SettingsValues{}) << what;
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(settingsFile))) << what;
+    store.Save({Language::DE});
+    EXPECT_EQ(store.Load().currentLanguage, Language::DE) << what;
+    ASSERT_TRUE(RemoveFile(settingsFile));
+  }
+  EXPECT_EQ(CountLogged("is not a regular file"), 2);
+  EXPECT_EQ(CountLogged("is larger than"), 1);
+
+  const Path huge = dataFolder.path() / "huge";
+  hugeFile(huge);
+  EXPECT_FALSE(ReadFile(huge));
+  EXPECT_FALSE(ReadFile(pipe));
 }
 
 TEST_F(LocalStore, AMissingKeyKeepsItsDefaultWhichForTheLanguageIsTheDevices) {

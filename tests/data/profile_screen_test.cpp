@@ -93,6 +93,8 @@ TEST_F(ProfileScreen, AnAccountsWholeLife) {
   Tap("ChangeAvatar");
   Tap("Avatar5");
   Tap("ConfirmAvatar");
+  WaitFor("the avatar to be saved", [this] { return SeesText("ProfileUpdated"); });
+  WaitFor("the popup to go", [this] { return !Sees("ButtonlessPopup/Popup"); });
   Edit("Password");
   account.password = "[\"new\" & 100%]";
   for (const char* field : {"EditPassword/Password", "EditPassword/ConfirmPassword"}) Fill(field, account.password);
@@ -275,6 +277,33 @@ TEST_F(ProfileScreen, SigningOutWarnsOfWhatIsPendingOrStillOnItsWay) {
   EXPECT_FALSE(SeesText("LogoutWarning"));
   ExpectQuestion("LogoutConfirmationMessage", "close");
   EXPECT_TRUE(Exists("LoginToken.zip"));
+}
+
+TEST_F(ProfileScreen, SigningOutWarnsOfAModuleFileThatCouldNotBeRead) {
+  Open();
+  ASSERT_TRUE(WriteFileAtomically(dataFolder() / account.email / "BrainTrainingModuleData.zip.unreadable-1", "PK?"));
+  Tap("Profile/Logout");
+  ExpectQuestion("LogoutHasUnuploadedMessage", "button2");
+  ExpectQuestion("LogoutWarning", "close");
+  EXPECT_TRUE(Exists(account.email + "/BrainTrainingModuleData.zip.unreadable-1"));
+}
+
+TEST_F(ProfileScreen, AnAvatarThatTheServerRefusesSaysSo) {
+  Open();
+  const auto choose = [this](int avatar) {
+    Tap("ChangeAvatar");
+    Tap(fmt::format("Avatar{}", avatar));
+    Tap("ConfirmAvatar");
+  };
+  Break({.kind = Kind::Refuse, .path = HTTP::API_UPDATEUSERINFO});
+  choose(3);
+  ExpectMessage("ProfileUpdateFailed");
+  EXPECT_NE(HeldProfile()["tamselCycleCharacterAvatar"], 3);
+  Mend();
+  choose(4);
+  WaitFor("the avatar to be saved", [this] { return HeldProfile()["tamselCycleCharacterAvatar"] == 4; });
+  RunFor(2);
+  EXPECT_FALSE(SeesText("ProfileUpdateFailed"));
 }
 
 TEST_F(ProfileScreen, TheSummaryAndTheSingleEditorShowTheProfile) {

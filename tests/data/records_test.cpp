@@ -182,14 +182,49 @@ TEST_F(Records, ABadAnswerChangesNothing) {
   EXPECT_EQ(module->ConvertToJSON(), before);
 }
 
-TEST_F(Records, TodayIsTheLocalDayAndIsOnlyAddedToOnceBuilt) {
+TEST_F(Records, TodayIsTheLocalDayAndIsPickedAgainAfterMidnight) {
   clock.zoneOffset = 8 * 3600;
   ASSERT_TRUE(Read(History({Listed(Ride(2, {2026, 3, 17, 16, 30}), 2), Listed(Ride(1, {2026, 3, 17, 15, 30}), 1)})));
   module->AddCyclingSessionToHistory(Ride(3));
-  clock.Advance(48 * 3600);
-  const auto today = module->GetTodayCyclingSessionRecords();
-  ASSERT_EQ(today.size(), 2u);
-  EXPECT_EQ(today[0]->GetDistanceTravelled(), 2);
+  module->AddBrainTrainingSessionToHistory(Game(5));
+  const auto distances = [this] {
+    std::vector<int> metres;
+    for (const auto& ride : module->GetTodayCyclingSessionRecords()) metres.push_back(ride->GetDistanceTravelled());
+    return metres;
+  };
+  EXPECT_THAT(distances(), ElementsAre(2, 3));
+
+  // From 10:00 local time to a minute past midnight.
+  clock.Advance(14 * 3600 + 60);
+  EXPECT_THAT(distances(), IsEmpty());
+  EXPECT_THAT(module->GetTodayBrainTrainingSessionRecords(), IsEmpty());
+  module->AddCyclingSessionToHistory(Ride(4));
+  EXPECT_THAT(distances(), ElementsAre(4));
+  EXPECT_EQ(module->GetRecentCyclingSessionRecords().size(), 4u);
+}
+
+TEST_F(Records, AGameKeepsItsBehaviourInformationInTheFileAndOlderFilesStillLoad) {
+  auto played = std::make_shared<BrainTrainingSessionRecord>(SummaryEndingAt(now), [] {
+    BrainTrainingSessionRecord::Game info = Game(90)->GetGame();
+    info.behaviourInfo = {{"Game_Id", 8}, {"Taps", Json::array({1, 2})}};
+    return info;
+  }());
+  module->AddBrainTrainingSessionToHistory(played);
+  module->SaveToLocal();
+  const auto behaviourSent = [](const BrainTrainingModuleData& data) {
+    return Json::parse(data.GetRecentBrainTrainingSessionRecords().at(0)->BuildUploadBody())["behaviourInfo"];
+  };
+  EXPECT_EQ(behaviourSent(*LoadedModule()), Json::parse(R"({"Game_Id":8,"Taps":[1,2]})"));
+
+  // A file written before the information was kept.
+  std::string older = module->ConvertToJSON();
+  const std::string kept = R"("behaviourInfo":{"Game_Id":8,"Taps":[1,2]},)";
+  ASSERT_NE(older.find(kept), std::string::npos);
+  older.erase(older.find(kept), kept.size());
+  BrainTrainingModuleData fromOlder;
+  fromOlder.SetActivityProgresses();
+  ASSERT_TRUE(fromOlder.ParseFromLocalSerializedJSON(older));
+  EXPECT_EQ(behaviourSent(fromOlder), Json::parse(R"({"Game_Id":"B2SL"})"));
 }
 
 TEST_F(Records, TheMeanCadenceIsTruncatedAfterEachRide) {

@@ -6,6 +6,7 @@
 #include "foundation/scenes/scene_loader.h"
 #include "platform/strings.h"
 #include "tests/drive/display.h"
+#include "tests/drive/eeg_archive_bench.h"
 #include "tests/drive/module_save_bench.h"
 #include "tests/drive/registry.h"
 
@@ -63,8 +64,15 @@ void RunBench(const CommandLine& line, const DriverOptions& options) {
   const double moduleSaveMs = std::round(MeasureModuleSaveMs() * 100) / 100;
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
-  fmt::print("{}\n",
-             DumpJson({{"scenes", scenes}, {"moduleSaveMs", moduleSaveMs}, {"peakRssMb", usage.ru_maxrss / 1024}}));
+  // After the peak is taken, which the recordings written for it would raise.
+  DriverOptions archiveOptions = options;
+  if (options.dataFolder) archiveOptions.dataFolder = *options.dataFolder / "eeg_archive";
+  Json figures = {{"scenes", scenes}, {"moduleSaveMs", moduleSaveMs}, {"peakRssMb", usage.ru_maxrss / 1024}};
+  if (Contains("EEG archive", line.Text("--only").value_or(""))) {
+    figures["eegArchive"] = MeasureEEGArchive(archiveOptions);
+    fmt::print("{:<28}{}\n", "EEG archive", DumpJson(figures["eegArchive"]));
+  }
+  fmt::print("{}\n", DumpJson(figures));
 }
 
 const Verb BENCH("bench", {"[--size WxH] [--only TEXT]", RunBench});

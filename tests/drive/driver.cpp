@@ -12,6 +12,7 @@
 #include "foundation/scenes/scene_loader.h"
 #include "foundation/settings/settings_manager.h"
 #include "foundation/text/text_manager.h"
+#include "platform/background_task.h"
 #include "platform/strings.h"
 
 namespace {
@@ -85,6 +86,7 @@ standins::SimulatedPlugin& Driver::plugin() const {
 void Driver::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
     app().transport->WaitUntilIdle([this] { return app().server ? app().server->StalledCalls() : 0; });
+    if (options.waitForBackgroundWork) BackgroundTask::WaitForAll();
     clock.Advance(FRAME);
     if (app().plugin) app().plugin->AdvanceTo(clock.Monotonic() - launchTime);
     const auto start = std::chrono::steady_clock::now();

@@ -35,6 +35,9 @@ struct DriverOptions {
   Config config = ShippedConfig();
   Language language = Language::EN;
   glm::ivec2 size{1280, 800};
+  // Each frame first waits for the work that runs beside the main loop, so that a run repeats exactly. The bench lets
+  // it run free, to see what it costs the frames.
+  bool waitForBackgroundWork = true;
 };
 
 class Driver : public Object {

@@ -4,6 +4,7 @@
 
 #include <mutex>
 
+#include "platform/storage/files.h"
 #include "standins/server/https_listener.h"
 #include "tests/standins/test_server.h"
 
@@ -95,6 +96,22 @@ TEST_F(Transport, KeepsCredentialsAndBodiesFromOtherServers) {
   EXPECT_TRUE(other.TakeArrivals().empty());
   EXPECT_EQ(Fetch({home.RedirectTo("http://clinic.example/", 302)}).error, "The address is not an https address");
   EXPECT_EQ(Fetch({home.Url() + "loop"}).error, "Too many redirects");
+}
+
+TEST_F(Transport, SendsAFileFromTheDiskAgainAfterARedirectButNotToAnotherServer) {
+  const auto identity = standins::LoadOrMakeIdentity(folder.path());
+  Site home(identity), other(identity);
+  const Path file = folder.path() / "archive.zip";
+  std::string bytes(1000, '\0');
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7 % 251);
+  ASSERT_TRUE(WriteFileAtomically(file, bytes));
+
+  EXPECT_EQ(Fetch({.url = home.RedirectTo("/moved", 307), .bodyFile = file}).body, "arrived");
+  EXPECT_EQ(home.TakeArrivals().at(0).body, bytes);
+  EXPECT_FALSE(Fetch({.url = home.RedirectTo(other.Url(), 307), .bodyFile = file}).Succeeded());
+  EXPECT_TRUE(other.TakeArrivals().empty());
+  EXPECT_EQ(Fetch({.url = home.Url(), .bodyFile = folder.path() / "gone.zip"}).error, "The file to send is not there");
+  EXPECT_TRUE(home.TakeArrivals().empty());
 }
 
 TEST_F(Transport, FailsOnAnAnswerThatIsMissingCutShortOrTooLarge) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/assets.h"
+#include "platform/background_task.h"
 #include "platform/strings.h"
 
 TestEngine::TestEngine()
@@ -15,6 +16,7 @@ TestEngine::TestEngine()
 
 void TestEngine::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
+    BackgroundTask::WaitForAll();
     clock.Advance(FRAME);
     if (beforeFrame) beforeFrame();
     engine.Frame();

@@ -7,6 +7,7 @@
 #include "foundation/popups/popup_manager.h"
 #include "foundation/scenes/scene_loader.h"
 #include "foundation/startup/application_manager.h"
+#include "platform/storage/files.h"
 #include "tests/drive/account_steps.h"
 #include "tests/drive/device_steps.h"
 #include "tests/drive/game_steps.h"
@@ -78,7 +79,8 @@ TEST_F(Frame, APauseHoldsTheBannerTheTimeAndTheScoreAndEachWayOutOfItWorks) {
 
 TEST_F(Frame, ALinkLostInAnyStatePausesPlayAndTheGameStillComesToItsEnd) {
   for (const ConnectionType device : {ConnectionType::Headband, ConnectionType::Sensor}) {
-    for (const State state : {State::Menu, State::Start, State::Countdown, State::Play, State::Pause, State::End}) {
+    for (const State state :
+         {State::Menu, State::Start, State::Countdown, State::Play, State::Pause, State::End, State::Results}) {
       SCOPED_TRACE(fmt::format("device {} in {}", static_cast<int>(device), StateName(state)));
       OpenGame(driver, {LocationID::A1SR});
       if (state >= State::Start) driver.Tap("Game_Start");
@@ -86,19 +88,48 @@ TEST_F(Frame, ALinkLostInAnyStatePausesPlayAndTheGameStillComesToItsEnd) {
       if (state >= State::Play) StartGame(driver);
       if (state == State::Pause) driver.Tap("Pause");
       if (state == State::End) PlayUntil(driver, Skill::Perfect, "its end", [] { return Now() == State::End; });
+      if (state == State::Results) PlayToResults(driver, Skill::Perfect);
       driver.plugin().DropLink(device);
       driver.RunFor(20);
       driver.DismissPopups();
-      if (state != State::End) {
-        StartGame(driver);
-        driver.Step();
-        ASSERT_EQ(Now(), State::Pause);
-        driver.Tap("Game_Resume");
-      }
+      // A loss at the end of a game pauses the next one.
+      if (state >= State::End) driver.Tap("Game_PlayAgain");
+      StartGame(driver);
+      driver.Step();
+      ASSERT_EQ(Now(), State::Pause);
+      driver.Tap("Game_Resume");
       PlayToResults(driver, Skill::Perfect);
       EXPECT_TRUE(TheGame().IsPassed());
     }
   }
+}
+
+TEST_F(Frame, GamesPlayedWithAFullDiskAndUploadsRefusedArriveOnceAndWholeWhenBothAreBack) {
+  driver.server().Inject({.kind = standins::Fault::Kind::Refuse, .path = "api/"});
+  {
+    const ScopedWriteFault fullDisk([](auto) { return true; });
+    for (int game = 0; game < 2; ++game) {
+      if (game > 0) driver.Tap("Game_PlayAgain");
+      StartGame(driver);
+      PlayUntil(driver, Skill::Perfect, "its results", [] { return Now() == State::Results; });
+      driver.WaitToSee("OkPopup/button");
+      EXPECT_TRUE(driver.SeesText("ResultNotStoredYet")) << driver.DescribeScreen();
+      EXPECT_FALSE(driver.SeesText("ResultsUploadFailed"));
+      driver.DismissPopups();
+    }
+  }
+  EXPECT_EQ(RecordsOnServer(), 0);
+  driver.server().ClearFaults();
+  // Quitting saves what waited, and the next sign-in sends it.
+  driver.Restart();
+  driver.WaitForScene(SCENE::TamselCenter, 60);
+  driver.WaitFor("the games to arrive", [&] { return RecordsOnServer() == 2; }, 60);
+  driver.RunFor(5);
+  const standins::Holdings holdings = *driver.server().HoldingsOf(TestAccount().email);
+  ASSERT_EQ(holdings.tasks.size(), 2u);
+  for (const Json& game : holdings.tasks) EXPECT_EQ(game["behaviourInfo"]["Game_Level"], 2) << game.dump();
+  ASSERT_TRUE(holdings.progresses.contains("A1SR"));
+  EXPECT_EQ(holdings.progresses.at("A1SR")["maxUnlockedLevel"], 3) << holdings.progresses.at("A1SR").dump();
 }
 
 TEST_F(Frame, ResumingWithoutTheHeadbandKeepsThePauseMenu) {

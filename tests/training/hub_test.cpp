@@ -331,12 +331,35 @@ TEST_F(Hub, TheMenuFollowsAlsoWhenThePackingFails) {
   {
     const ScopedWriteFault diskFull([](auto) { return true; });
     ListenToStory(*this);
+    // The packing ends beside the main loop, a frame or more later.
+    RunFor(1);
   }
   expectedProblems = 1;
   EXPECT_TRUE(SeesText("Hub_PackingFailed"));
   DismissPopups();
   OpenConnectionPanel(*this);
   EXPECT_TRUE(server().HoldingsOf(account.email)->files.empty());
+}
+
+TEST_F(Hub, ResultsThatCouldNotBeStoredAreSaidOnceUntilTheyAre) {
+  BeSignedIn(*this);
+  {
+    const ScopedWriteFault diskFull([](auto) { return true; });
+    session().moduleData->AddCyclingSessionToHistory(RideEndingAt(Time::UtcNow()));
+    session().SaveModuleDataLocally();
+    WaitToSee("OkPopup/button");
+    EXPECT_TRUE(SeesText("ResultsNotStoredMessage"));
+    DismissPopups();
+    session().SaveModuleDataLocally();
+    RunFor(3);
+    EXPECT_FALSE(Sees("OkPopup/button"));
+  }
+  session().SaveModuleDataLocally();
+  RunFor(3);
+  EXPECT_FALSE(Sees("OkPopup/button"));
+  EXPECT_EQ(BrainTrainingModuleData::FromLocal()->GetRecentCyclingSessionRecords().size(), 1u);
+  for (const std::string& problem : problems) EXPECT_THAT(problem, HasSubstr("Could not save"));
+  problems.clear();
 }
 
 TEST_F(Hub, AGameRecordsUploadIsReportedExceptInTheCity) {

@@ -1,4 +1,6 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <set>
 
@@ -8,6 +10,7 @@
 #include "tests/data/data_fixture.h"
 #include "tests/support/sample_records.h"
 #include "training/activity/game_record.h"
+#include "training/session/eeg_archive.h"
 #include "training/session/plan.h"
 #include "training/session/session_manager.h"
 
@@ -202,30 +205,46 @@ TEST(SessionFigures, CountOnlyWhatWasDone) {
 TEST_F(SessionTest, PacksTheRecordingsAndKeepsTheEarlierArchiveOnAFailure) {
   const Path folder = LocalDataSystem::GetEEGFolderPath(EMAIL);
   const Path archive = LocalDataSystem::GetEEGArchivePath(EMAIL);
+  const auto pack = [&] {
+    std::optional<Status> outcome;
+    session.CreateEEGZipFile([&](Status packed) { outcome = std::move(packed); });
+    EXPECT_TRUE(RunUntil([&] { return outcome.has_value(); }, 1));
+    return outcome.value_or(Fail("not done"));
+  };
   session.StartNewSession();
-  EXPECT_TRUE(session.CreateEEGZipFile());
+  EXPECT_TRUE(pack());
   EXPECT_FALSE(FileExists(archive));
 
   ASSERT_TRUE(WriteFileAtomically(folder / "Task_1.csv", "1,2"));
   ASSERT_TRUE(WriteFileAtomically(folder / "older" / "Task_0.csv", "0"));
-  ASSERT_TRUE(session.CreateEEGZipFile());
+  ASSERT_TRUE(pack());
   const std::string first = *ReadFile(archive);
   EXPECT_THAT(first, testing::AllOf(testing::HasSubstr("Task_1.csv"), testing::Not(testing::HasSubstr("Task_0"))));
+  EXPECT_EQ(std::filesystem::status(archive).permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 
   session.StartNewSession();
   EXPECT_FALSE(session.HasNewRecordings());
   ASSERT_TRUE(WriteFileAtomically(folder / "Task_2.csv", "3,4"));
   {
-    const ScopedWriteFault diskFull([](auto step) { return step == ScopedWriteFault::Step::Write; });
-    EXPECT_FALSE(session.CreateEEGZipFile());
+    const ScopedWriteFault diskFull([](auto step) { return step == ScopedWriteFault::Step::Rename; });
+    EXPECT_FALSE(pack());
   }
   EXPECT_EQ(*ReadFile(archive), first);
   EXPECT_TRUE(session.HasNewRecordings());
 
-  ASSERT_TRUE(session.CreateEEGZipFile());
-  EXPECT_THAT(*ReadFile(archive), testing::AllOf(testing::HasSubstr("Task_1.csv"), testing::HasSubstr("Task_2.csv")));
+  // Neither a pipe nor a recording too large to be one stops the others.
+  ASSERT_EQ(::mkfifo((folder / "Task_3.csv").c_str(), S_IRUSR | S_IWUSR), 0);
+  ASSERT_TRUE(WriteFileAtomically(folder / "Task_4.csv", ""));
+  ASSERT_EQ(::truncate((folder / "Task_4.csv").c_str(), static_cast<off_t>(MAX_RECORDING_BYTES + 1)), 0);
+  ASSERT_TRUE(pack());
+  const std::string second = *ReadFile(archive);
+  EXPECT_THAT(second,
+              testing::AllOf(testing::HasSubstr("Task_1.csv"), testing::HasSubstr("Task_2.csv"),
+                             testing::Not(testing::HasSubstr("Task_3")), testing::Not(testing::HasSubstr("Task_4"))));
+  EXPECT_EQ(CountLogged("A recording was left out"), 2);
   EXPECT_FALSE(session.HasNewRecordings());
-  EXPECT_EQ(ListFiles(folder).size(), 2u);
+  EXPECT_THAT(ListFiles(folder), testing::SizeIs(3));
 }
 
 }  // namespace

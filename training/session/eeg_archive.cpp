@@ -1,17 +1,14 @@
 #include "training/session/eeg_archive.h"
 
+#include <algorithm>
+
 #include "platform/storage/archive.h"
 
-Status PackRecordings(const Path& folder, const Path& archivePath) {
-  std::vector<archive::Entry> entries;
-  for (const Path& file : ListFiles(folder)) {
-    Result<std::string> content = ReadFile(file);
-    if (!content) return Failure{content.error()};
-    entries.push_back({file.filename().string(), std::move(*content)});
-  }
-  if (entries.empty()) return {};
-
-  const Result<std::string> bytes = archive::Pack(entries);
-  if (!bytes) return Failure{bytes.error()};
-  return WriteFileAtomically(archivePath, *bytes);
+Status PackRecordings(const Path& folder, const Path& archivePath, std::vector<std::string>& leftOut) {
+  std::vector<Path> recordings;
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error))
+    if (!FolderExists(entry->path())) recordings.push_back(entry->path());
+  std::ranges::sort(recordings);
+  return archive::PackFiles(recordings, archivePath, MAX_RECORDING_BYTES, leftOut);
 }

@@ -1,8 +1,17 @@
 // Packs a user's EEG recordings for the upload.
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "platform/storage/files.h"
 
-// Every file directly in the folder goes into one plain ZIP archive, which replaces an earlier one only once it is
-// whole. The recordings stay. Without a folder, or with an empty one, there is nothing to do.
-Status PackRecordings(const Path& folder, const Path& archivePath);
+// Far above the longest ride's recording.
+constexpr std::uint64_t MAX_RECORDING_BYTES = std::uint64_t{1} << 30;
+
+// Everything directly in the folder but its folders goes into one plain ZIP archive at `archivePath`, streamed from
+// the disk, so that it may run on any thread and its memory does not grow with the folder. A recording that cannot be
+// packed (a pipe, one larger than MAX_RECORDING_BYTES) is left out, with why in `leftOut`. The recordings stay.
+// Without a folder, or with nothing in it to pack, nothing is written.
+Status PackRecordings(const Path& folder, const Path& archivePath, std::vector<std::string>& leftOut);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/accounts/login_manager.h"
+#include "data/screens/storage_notices.h"
 #include "data/store/local_data_system.h"
 #include "data/store/saved_data_syncer.h"
 #include "data/store/sign_in_service.h"
@@ -11,6 +12,7 @@
 #include "foundation/scenes/scene_loader.h"
 #include "foundation/startup/application_manager.h"
 #include "foundation/text/text_manager.h"
+#include "foundation/util/system_helper.h"
 #include "training/session/eeg_archive.h"
 #include "training/session/level_table.h"
 #include "training/session/plan.h"
@@ -186,10 +188,35 @@ bool SessionManager::HasNewRecordings() const {
   return recordingsAtStart && !std::ranges::includes(*recordingsAtStart, ListFiles(EEGRecorder::GetSavePath()));
 }
 
-Status SessionManager::CreateEEGZipFile() {
-  Status packed = PackRecordings(EEGRecorder::GetSavePath(), LocalDataSystem::GetEEGArchivePath(SignedInEmail()));
-  if (packed) recordingsAtStart.reset();
-  return packed;
+void SessionManager::CreateEEGZipFile(std::function<void(Status)> done) {
+  RestartRoutine(packing, PackInTheBackground(std::move(done)));
+}
+
+// The archive is written beside its place and moved there once whole, so that a failure keeps the earlier one.
+Routine SessionManager::PackInTheBackground(std::function<void(Status)> done) {
+  const Path folder = EEGRecorder::GetSavePath();
+  const Path archive = LocalDataSystem::GetEEGArchivePath(SignedInEmail());
+  const Path packed = archive.string() + ".packing";
+  auto leftOut = std::make_shared<std::vector<std::string>>();
+  co_await Until([this] { return !packer || packer->IsDone(); });
+  packer = std::make_shared<BackgroundTask>([=] { return PackRecordings(folder, packed, *leftOut); });
+  const std::shared_ptr<BackgroundTask> task = packer;
+  co_await Until([task] { return task->IsDone(); });
+  for (const std::string& reason : *leftOut) Log::Problem("A recording was left out of the archive: {}", reason);
+  Status outcome = task->Outcome();
+  if (outcome && FileExists(packed)) {
+    // An earlier archive is freed beside the main loop, which its size could hold up.
+    const Path earlier = archive.string() + ".earlier";
+    std::error_code error;
+    std::filesystem::rename(archive, earlier, error);
+    const bool hadOne = !error;
+    outcome = MoveIntoPlace(packed, archive);
+    if (hadOne && !outcome) std::filesystem::rename(earlier, archive, error);
+    if (hadOne && outcome) earlierArchiveRemoval = RemoveLargeFile(earlier);
+  }
+  if (!outcome) SystemHelper::DeleteFile(packed);
+  if (outcome) recordingsAtStart.reset();
+  if (done) done(outcome);
 }
 
 void SessionManager::ShowResultUploadSuccessPopup() {
@@ -197,6 +224,11 @@ void SessionManager::ShowResultUploadSuccessPopup() {
   PopupManager::instance->Show_ButtonlessPopup({.body = "ResultsUploadSuccessful", .displayTime = SUCCESS_POPUP_TIME});
 }
 
+// The result is safe on this device only once its module has been written.
 void SessionManager::ShowResultUploadFailedPopup() {
-  if (CanShowUploadPopup()) PopupManager::instance->Show_OkPopup({.body = "ResultsUploadFailed"});
+  if (!CanShowUploadPopup()) return;
+  const bool stored = !LocalDataSystem::instance->IsUnsaved(SavedData::SavedDataType::ModuleData, true);
+  if (!stored) StorageNotices::NoteResultsNotStoredTold();
+  PopupManager::instance->Show_OkPopup(
+      {.body = stored ? "ResultsUploadFailed" : "ResultNotStoredYet", .height = stored ? 285.f : 320.f});
 }

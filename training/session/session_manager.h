@@ -10,6 +10,7 @@
 
 #include "data/records/brain_training_module_data.h"
 #include "engine/core/component.h"
+#include "platform/background_task.h"
 #include "platform/storage/files.h"
 #include "training/session/session_history.h"
 #include "training/session/statistics.h"
@@ -106,8 +107,9 @@ class SessionManager final : public Component {
   int GetNumSessionsFinishedAtStart() const { return finishedAtStart; }
   // Whether the running session has left EEG recordings that were not packed since.
   bool HasNewRecordings() const;
-  // Packs the user's recording folder where the EEG upload looks for it.
-  Status CreateEEGZipFile();
+  // Packs the user's recording folder where the EEG upload looks for it, off the main loop, and then tells how that
+  // went. A second call while one packs waits for the first to end.
+  void CreateEEGZipFile(std::function<void(Status)> done);
 
   // How a game record's upload went. Neither interrupts a ride.
   void ShowResultUploadSuccessPopup();
@@ -129,6 +131,7 @@ class SessionManager final : public Component {
   void OnCreate() override;
 
   Routine LoadRoutine();
+  Routine PackInTheBackground(std::function<void(Status)> done);
   BrainTrainingModuleData& Data() const;
   RideFigures RecentRides() const { return SumUpRides(GetRecentPhysicalTrainingSessions()); }
   RideFigures TodaysRides() const { return SumUpRides(GetPhysicalTrainingSessionsToday()); }
@@ -142,5 +145,7 @@ class SessionManager final : public Component {
   int finishedAtStart = 0;
   // The recording folder as the running session found it; empty once there is nothing new to look for.
   std::optional<std::vector<Path>> recordingsAtStart;
-  RoutineHandle loading;
+  RoutineHandle loading, packing;
+  // The last packing of the recordings, which may still run.
+  std::shared_ptr<BackgroundTask> packer, earlierArchiveRemoval;
 };

@@ -1,8 +1,16 @@
 #include "data/screens/profile/avatar_selection_ui.h"
 
 #include "data/accounts/account_manager.h"
+#include "data/store/notices.h"
 #include "engine/core/node.h"
 #include "engine/widgets/image.h"
+#include "foundation/util/system_helper.h"
+
+void AvatarSelectionUI::OnCreate() {
+  AccountManager& account = *AccountManager::instance;
+  account.e_OnUserProfileUpdated.Add(*this, [this] { savingChoice = false; });
+  account.e_OnUserProfileUpdateFailed.Add(*this, &AvatarSelectionUI::OnSaveFailed);
+}
 
 void AvatarSelectionUI::OnEnable() {
   const UserProfile* profile = AccountManager::instance->GetUserProfile();
@@ -29,14 +37,22 @@ void AvatarSelectionUI::SelectAvatar(int index) {
   widgets.selectButton.SetActive(index != UserProfile::NOT_CHOSEN);
 }
 
+// Like every edit of the profile, through the account service, which tells whether the server took it.
 void AvatarSelectionUI::LockInSelection() {
   AccountManager& account = *AccountManager::instance;
-  if (UserProfile* profile = account.GetUserProfile()) {
-    profile->SetAvatarIndex(selectedAvatar);
-    profile->SaveToServer();
+  if (const UserProfile* held = account.GetUserProfile()) {
+    UserProfile profile = SystemHelper::DeepClone(*held);
+    profile.SetAvatarIndex(selectedAvatar);
+    savingChoice = true;
+    account.SetUserProfile(std::move(profile), /*saveToServer=*/true);
   }
   if (widgets.avatarProfile) widgets.avatarProfile->picture = account.GetUserAvatar().value_or("");
   Close();
+}
+
+void AvatarSelectionUI::OnSaveFailed() {
+  if (std::exchange(savingChoice, false))
+    notices::EndWaitWith({.header = "ProfileUpdateFailed", .body = "CheckInternet"});
 }
 
 void AvatarSelectionUI::Close() const {

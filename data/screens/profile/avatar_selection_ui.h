@@ -31,11 +31,15 @@ class AvatarSelectionUI final : public Component {
   bool AccessedFromSettings = false;
 
  private:
+  void OnCreate() override;
   void OnEnable() override;
   void Start() override { CloseIfChosen(); }
 
   void CloseIfChosen() const;
+  void OnSaveFailed();
 
   Widgets widgets;
   int selectedAvatar = -1;
+  // A choice is on its way to the server, and this screen tells how that went.
+  bool savingChoice = false;
 };

@@ -1,4 +1,5 @@
 // The hub of a new user and that of a regular one, the way to the city with its story, and the demo's hub.
+#include "tests/drive/account_steps.h"
 #include "tests/drive/device_steps.h"
 #include "tests/drive/hub_steps.h"
 #include "tests/drive/registry.h"
@@ -75,6 +76,30 @@ const TourStop RIDE_OUT("hub_ride_out", [](Driver& driver) {
   driver.Tap("Dialogue_Resume");
   ListenToStory(driver);
   driver.SettledShot("city_prompt");
+});
+
+const TourStop STORAGE("hub_storage", [](Driver& driver) {
+  BeSignedIn(driver);
+  for (const char* file : {"Settings.zip", "MageneConnections.zip", "mei@example.com/UserProfile.zip",
+                           "mei@example.com/BrainTrainingModuleData.zip"})
+    if (!WriteFileAtomically(driver.dataFolder() / file, "PK not a record")) throw DriveError("Cannot write {}", file);
+  driver.Restart();
+  driver.WaitForScene(SCENE::TamselCenter);
+  driver.WaitToSee("OkPopup/button");
+  driver.SettledShot("unreadable");
+  driver.DismissPopups();
+
+  SessionManager& session = *SessionManager::instance;
+  {
+    const ScopedWriteFault fullDisk([](auto) { return true; });
+    session.moduleData->AddCyclingSessionToHistory(std::make_shared<PhysicalTrainingSessionRecord>());
+    session.SaveModuleDataLocally();
+  }
+  driver.WaitToSee("OkPopup/button");
+  driver.SettledShot("results_not_stored");
+  driver.DismissPopups();
+  session.SaveModuleDataLocally();
+  driver.problems.clear();
 });
 
 const TourStop DEMO("hub_demo", [](Driver& driver) {

@@ -16,8 +16,13 @@ BrainTrainingActivity& Game() { return *BrainTrainingActivity::instance; }
 
 }  // namespace
 
-void BrainTraining_InActivityMenu::OnEnable() {
+void BrainTraining_InActivityMenu::OnCreate() {
+  HideRound();
+  // Kept while the menu is switched off, and dropped with it.
   for (Event<>* event : DeviceLossEvents()) event->Add(*this, &BrainTraining_InActivityMenu::ForcePause);
+}
+
+void BrainTraining_InActivityMenu::OnEnable() {
   if (!SessionManager::instance) return ui.debugButton.SetActive(true);
   const bool demo = ApplicationManager::instance->isDemo;
   for (Node* button : ui.exitModuleButton) button->SetActive(demo);
@@ -25,14 +30,17 @@ void BrainTraining_InActivityMenu::OnEnable() {
   ui.debugButton.SetActive(!demo && SessionManager::instance->isDebugPlay);
 }
 
-void BrainTraining_InActivityMenu::OnDisable() {
-  for (Event<>* event : DeviceLossEvents()) event->Remove(*this);
-}
-
 void BrainTraining_InActivityMenu::Update() {
+  TakeOwedPause();
   if (ui.watchdog.Watch(Game().IsPlayState())) Pause();
   if (const Handle<Tween>& tween = bannerMessage.tweenController.tweenObject)
     Game().IsPauseState() ? tween->Pause() : tween->Resume();
+}
+
+void BrainTraining_InActivityMenu::TakeOwedPause() {
+  if (!pauseOwed || !(Game().IsPlayState() || Game().IsPauseState())) return;
+  pauseOwed = false;
+  if (Game().IsPlayState()) Pause();
 }
 
 void BrainTraining_InActivityMenu::CloseAdjustPopup() {
@@ -85,11 +93,6 @@ void BrainTraining_InActivityMenu::Quit() {
   SetTimeScaleToNormal();
   node().GetOrAdd<OpacityGroup>().interactable = false;
   Game().RemoveDependencies();
-}
-
-Routine BrainTraining_InActivityMenu::PauseWhenPossible() {
-  co_await Until([] { return Game().IsPlayState() || Game().IsPauseState(); });
-  if (Game().IsPlayState()) Pause();
 }
 
 void BrainTraining_InActivityMenu::ToggleEEGButton() const {

@@ -34,8 +34,12 @@ class BrainTraining_InActivityMenu final : public Component {
   // Readies the frame for a change of scene.
   void Quit();
   void SetTimeScaleToNormal() { Time::SetScale(1); }
-  // Pauses as soon as the game is in play.
-  void ForcePause() { RestartRoutine(forcedPause, PauseWhenPossible()); }
+  // Pauses as soon as the game is in play. A loss that comes while the menu is switched off, on the results screen,
+  // still pauses the next play.
+  void ForcePause() {
+    pauseOwed = true;
+    TakeOwedPause();
+  }
   void CloseAdjustPopup();
   // For a pause that ends by no button of theirs.
   void HidePausePanels() const;
@@ -61,14 +65,14 @@ class BrainTraining_InActivityMenu final : public Component {
   VudoziderAttentionReader& attentionBarReader;
 
  private:
-  void OnCreate() override { HideRound(); }
+  void OnCreate() override;
   void OnEnable() override;
-  void OnDisable() override;
   void Update() override;
 
-  Routine PauseWhenPossible();
   Routine RestartAtEndOfFrame();
+  void TakeOwedPause();
 
   Widgets ui;
-  RoutineHandle forcedPause;
+  // A device was lost, and the game has been neither in play nor paused since.
+  bool pauseOwed = false;
 };

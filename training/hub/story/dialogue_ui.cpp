@@ -30,11 +30,13 @@ std::string DialogueText(std::string_view key) {
 bool IsIntroduction() { return DialogueManager::instance->DialogueInfoIndex == 0; }
 
 void SendRecordings() {
-  if (const Status packed = SessionManager::instance->CreateEEGZipFile(); !packed) {
-    Log::Problem("The EEG recordings were not packed: {}", packed.error());
-    return PopupManager::instance->Show_OkPopup({.body = "Hub_PackingFailed"});
-  }
-  AccountManager::instance->UploadEEGZipFiles();
+  SessionManager::instance->CreateEEGZipFile([](const Status& packed) {
+    if (!packed) {
+      Log::Problem("The EEG recordings were not packed: {}", packed.error());
+      return PopupManager::instance->Show_OkPopup({.body = "Hub_PackingFailed"});
+    }
+    AccountManager::instance->UploadEEGZipFiles();
+  });
 }
 
 }  // namespace
