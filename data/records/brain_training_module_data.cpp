@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "data/store/local_data_system.h"
 #include "data/store/server_answer.h"
@@ -286,6 +288,12 @@ std::vector<GameRecordPtr> BrainTrainingModuleData::GetTodayBrainTrainingSession
 
 std::vector<RideRecordPtr> BrainTrainingModuleData::GetTodayCyclingSessionRecords() {
   return TodayList(todayCyclingSessions, recentCyclingSessions);
+}
+
+void BrainTrainingModuleData::AddTo(int& total, int more) {
+  const auto sum = std::int64_t{total} + more;
+  total =
+      static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 void BrainTrainingModuleData::SetOverallAverageCadence(int cadence) {

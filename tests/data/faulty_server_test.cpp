@@ -4,6 +4,7 @@
 
 #include "data/accounts/create_account_manager.h"
 #include "data/accounts/reset_password_manager.h"
+#include "data/store/server_data_system.h"
 #include "platform/strings.h"
 #include "tests/data/online_fixture.h"
 
@@ -67,6 +68,7 @@ TEST_F(FaultyServer, AFailureIsLoggedByItsPathStatusAndSizeAndNeverByWhatItRepea
   server->Inject({.kind = Kind::Echo, .path = HTTP::API_REGISTRATION, .times = 1, .status = 409});
   CreateAccountManager::instance->AttemptCreateAccount(
       {.email = "lin@example.com", .name = "Lin", .bday = "011990", .password = "Other-Password-5"});
+  RunFor(1);  // before the next probe, which the fault's path would match too
   server->Inject({.kind = Kind::Echo, .path = HTTP::API_RESETPASSWORD, .status = 500});
   ResetPasswordManager::instance->AttemptResetPassword("lin@example.com");
   RunFor(2);
@@ -144,6 +146,96 @@ TEST_F(FaultyServer, ARedirectedUploadIsNotTakenForAnAcceptedOne) {
   EXPECT_EQ(Held().tasks.size(), 4u);
   EXPECT_EQ(module->GetSessionHistory().size(), 4u);
   EXPECT_FALSE(Flagged());
+}
+
+TEST_F(FaultyServer, AProfileWhoseTextsAreLongerThanTheFormsTakeIsABadAnswer) {
+  const auto userInfo = [](const char* key, size_t characters) {
+    Json profile = {{"id", 1}, {"emailAddress", EMAIL}, {"name", "Mei"}};
+    profile[key] = std::string(characters, 'n');
+    return DumpJson(profile);
+  };
+  const std::tuple<const char*, size_t, bool> cases[] = {
+      {"name", UserProfile::MAX_NAME_CHARACTERS, true},
+      {"name", UserProfile::MAX_NAME_CHARACTERS + 1, false},
+      {"name", 300'000, false},
+      {"country", 10'000, false},
+  };
+  for (const auto& [key, characters, accepted] : cases) {
+    SCOPED_TRACE(characters);
+    failures.clear();
+    server->Inject({.kind = Kind::Garbage, .path = HTTP::API_USERINFO, .times = 1, .body = userInfo(key, characters)});
+    LoginManager::instance->Login(EMAIL, PASSWORD);
+    RunFor(2);
+    EXPECT_EQ(failures.empty(), accepted);
+    EXPECT_LE(CharacterCount(AccountManager::instance->GetUserProfile()->GetName()), UserProfile::MAX_NAME_CHARACTERS);
+  }
+}
+
+// Beyond what a record can hold, a number would overflow a total or a sum, or turn into "INF" in the next upload.
+TEST_F(FaultyServer, ANumberBeyondWhatARecordHoldsIsABadAnswerAndChangesNothing) {
+  Finish(Ride(900));
+  Json ride = Held().tasks.at(0);
+  const auto history = [&ride](const char* key, const Json& value) {
+    Json answer = {
+        {"totalGameDurationInSeconds", 60},     {"totalGamesPlayed", 1}, {"totalCyclingDurationInSeconds", 58},
+        {"totalDistanceTravelledInMeter", 900}, {"averageCadence", 55},  {"data", Json::array({ride})}};
+    (answer.contains(key) ? answer[key] : answer["data"][0][key]) = value;
+    return DumpJson(answer);
+  };
+  const auto progress = [](const char* key, const Json& value) {
+    Json answer = {{"gameId", "B2SL"},      {"maxUnlockedLevel", 2},           {"timeSpent", 30},
+                   {"highestScore", "[5]"}, {"highestAttentionScore", "[50]"}, {"highestRelaxationScore", "[40]"},
+                   {"passed", "[True]"}};
+    answer[key] = value;
+    return DumpJson(Json::array({answer}));
+  };
+  const std::tuple<const char*, std::string> answers[] = {
+      {HTTP::API_QUERYTASK_TAMSELCYCLE, history("totalGamesPlayed", 2147483647)},
+      {HTTP::API_QUERYTASK_TAMSELCYCLE, history("totalDistanceTravelledInMeter", "1e10")},
+      {HTTP::API_QUERYTASK_TAMSELCYCLE, history("distanceTravelledInMeters", 2147483000)},
+      {HTTP::API_QUERYTASK_TAMSELCYCLE, history("averageHeartRate", 1e300)},
+      {HTTP::API_QUERYTASK_TAMSELCYCLE, history("timeTakenInSeconds", -3e9)},
+      {HTTP::API_TAMSELCYCLEACTIVITYPROGRESS, progress("timeSpent", 1e39)},
+  };
+  const auto shown = [this] {
+    const auto rides = module->GetRecentCyclingSessionRecords();
+    return fmt::format("{} {} {} {} {} {} {} {}", module->GetTotalGamesPlayed(), module->GetTotalDistanceTravelled(),
+                       rides.size(), rides.at(0)->GetDistanceTravelled(), rides.at(0)->GetHeartRate(),
+                       rides.at(0)->GetTimeTakenInSeconds(), module->GetActivityProgress("B2SL")->BuildUploadBody(),
+                       module->GetActivityProgress("B2SL")->GetMaxUnlockedLevel());
+  };
+  module->LoadFromServer();
+  ASSERT_TRUE(RunUntil([&] { return !module->IsLoading(); }));
+  const std::string before = shown();
+  for (const auto& [path, body] : answers) {
+    SCOPED_TRACE(body);
+    Break({.kind = Kind::Garbage, .path = path, .body = body});
+    module->LoadFromServer();
+    ASSERT_TRUE(RunUntil([&] { return !module->IsLoading(); }));
+    EXPECT_THAT(ServerDataSystem::instance->LatestFailMessage, testing::StartsWith("Unusable answer"));
+    EXPECT_EQ(shown(), before);
+    Mend();
+  }
+
+  // A list entry that no float can hold reads as nothing, and the next upload holds a number in its place.
+  Break({.kind = Kind::Garbage,
+         .path = HTTP::API_TAMSELCYCLEACTIVITYPROGRESS,
+         .body = progress("highestAttentionScore", "[1e39,60]")});
+  module->LoadFromServer();
+  ASSERT_TRUE(RunUntil([&] { return !module->IsLoading(); }));
+  EXPECT_THAT(module->GetActivityProgress("B2SL")->BuildUploadBody(),
+              AllOf(HasSubstr(R"("highestAttentionScore":[0,60,0,)"), Not(HasSubstr("INF"))));
+
+  // At the bound, a total takes more and stops at the largest int.
+  Mend();
+  Break({.kind = Kind::Garbage,
+         .path = HTTP::API_QUERYTASK_TAMSELCYCLE,
+         .body = history("totalDistanceTravelledInMeter", 1e9)});
+  module->LoadFromServer();
+  ASSERT_TRUE(RunUntil([&] { return !module->IsLoading(); }));
+  ASSERT_EQ(module->GetTotalDistanceTravelled(), 1'000'000'000);
+  for (int i = 0; i < 2; ++i) module->AddTotalDistanceTravelled(1'000'000'000);
+  EXPECT_EQ(module->GetTotalDistanceTravelled(), std::numeric_limits<int>::max());
 }
 
 }  // namespace

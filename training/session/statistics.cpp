@@ -1,6 +1,8 @@
 #include "training/session/statistics.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "foundation/util/system_helper.h"
 #include "platform/strings.h"
@@ -14,19 +16,28 @@ std::vector<Record> Where(std::span<const Record> records, Predicate matches) {
   return kept;
 }
 
+// The server's records may carry any number up to a billion, so a sum stops at the largest int.
+int Saturated(std::int64_t sum) {
+  return static_cast<int>(
+      std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 }  // namespace
 
 RideFigures SumUpRides(std::span<const RideRecordPtr> rides) {
   RideFigures figures;
   if (rides.empty()) return figures;
+  std::int64_t metres = 0, seconds = 0;
   for (const RideRecordPtr& ride : rides) {
     figures.meanHeartRate += ride->GetHeartRate();
     figures.meanCadence += ride->GetCadence();
-    figures.metres += ride->GetDistanceTravelled();
-    figures.seconds += ride->GetTimeTakenInSeconds();
+    metres += ride->GetDistanceTravelled();
+    seconds += ride->GetTimeTakenInSeconds();
   }
   figures.meanHeartRate /= rides.size();
   figures.meanCadence /= rides.size();
+  figures.metres = Saturated(metres);
+  figures.seconds = Saturated(seconds);
   return figures;
 }
 
