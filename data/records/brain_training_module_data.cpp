@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
 #include "data/store/local_data_system.h"
 #include "data/store/server_answer.h"
@@ -291,9 +290,7 @@ std::vector<RideRecordPtr> BrainTrainingModuleData::GetTodayCyclingSessionRecord
 }
 
 void BrainTrainingModuleData::AddTo(int& total, int more) {
-  const auto sum = std::int64_t{total} + more;
-  total =
-      static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  total = SystemHelper::ClampToInt(std::int64_t{total} + more);
 }
 
 void BrainTrainingModuleData::SetOverallAverageCadence(int cadence) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 
 #include "foundation/util/system_helper.h"
 #include "platform/strings.h"
@@ -14,12 +13,6 @@ std::vector<Record> Where(std::span<const Record> records, Predicate matches) {
   std::vector<Record> kept;
   std::ranges::copy_if(records, std::back_inserter(kept), matches);
   return kept;
-}
-
-// The server's records may carry any number up to a billion, so a sum stops at the largest int.
-int Saturated(std::int64_t sum) {
-  return static_cast<int>(
-      std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 }  // namespace
@@ -36,8 +29,9 @@ RideFigures SumUpRides(std::span<const RideRecordPtr> rides) {
   }
   figures.meanHeartRate /= rides.size();
   figures.meanCadence /= rides.size();
-  figures.metres = Saturated(metres);
-  figures.seconds = Saturated(seconds);
+  // The server's records may carry any number up to a billion.
+  figures.metres = SystemHelper::ClampToInt(metres);
+  figures.seconds = SystemHelper::ClampToInt(seconds);
   return figures;
 }
 
