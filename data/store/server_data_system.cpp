@@ -121,7 +121,7 @@ Routine ServerDataSystem::QueryRoutine(Query query) {
     query.End(/*succeeded=*/true);
   };
   HTTP::instance->GET(query.endpoint, HTTP::GetAPIHeader(SignedInAccessToken()), Guarded(onAnswer),
-                      Guarded([this, query](const std::string& failure) { FailQuery(query, failure, false); }));
+                      Guarded([this, query](const std::string& failure) { FailQuery(query, failure, /*log=*/false); }));
 }
 
 void ServerDataSystem::FailQuery(const Query& query, const std::string& failure, bool log) {
