@@ -134,7 +134,8 @@ TEST_F(FaultyServer, ARedirectedUploadIsNotTakenForAnAcceptedOne) {
            .body = "/api/common/getCurrentUserInfo"});
     const auto game = Game(status);
     int saved = 0;
-    game->e_OnSaveToServerSuccessful.Add(listener, [&] { ++saved; });
+    Object owner;  // the listener goes with the count
+    game->e_OnSaveToServerSuccessful.Add(owner, [&] { ++saved; });
     Finish(game);
     EXPECT_EQ(saved, 0);
     EXPECT_EQ(game->GetUploadStatus(), UploadStatus::Pending);
