@@ -23,17 +23,19 @@ HttpFields UserHeaders() { return HTTP::GetAPIHeader(SignedInAccessToken()); }
 // For the calls whose answer is not read. A network's own sign-in page also comes with status 200.
 HTTP::Callback UnlessWebPage(HTTP::Callback onSuccess, HTTP::Callback onFail) {
   return [onSuccess = std::move(onSuccess), onFail = std::move(onFail)](const std::string& answer) {
-    if (Trim(answer).starts_with('<')) return onFail("The answer is a web page");
-    onSuccess(answer);
+    if (!Trim(answer).starts_with('<')) return onSuccess(answer);
+    Log::Error("The answer is a web page");
+    onFail({});
   };
 }
 
-void LogLaneFailure(const std::string& failure) { Log::Error("PREFERRED LANE SYNC FAIL {}", failure); }
+// The server client has logged the failure. Its text may repeat the request, token and all, so it is not logged here.
+void LogLaneFailure(const std::string&) { Log::Error("PREFERRED LANE SYNC FAIL"); }
 
 void EndDeletionAsFailed(const std::string&) { EndWaitWith({.header = "DeleteMyAccount", .body = "DeleteFailed"}); }
 
-void EndEEGUploadAsFailed(const std::string& failure) {
-  Log::Error("EEG upload: {}", failure);
+void EndEEGUploadAsFailed(const std::string&) {
+  Log::Error("EEG upload failed");
   EndWaitWith({.header = "Upload Failed", .body = "EEG files failed to upload to server."});
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "data/store/local_data_system.h"
 #include "data/store/server_answer.h"
@@ -42,23 +43,46 @@ void AppendFromServer(Records<Record>& records, const Json& element) {
   records.emplace_back(std::make_shared<Record>())->ReadServerAnswer(element, {});
 }
 
+// True when the server holds the record: it did arrive, and only the answer was lost.
+template <class Record>
+bool TakeTwin(Record& record, const Records<Record>& fromServer) {
+  const auto twin =
+      std::ranges::find_if(fromServer, [&record](const auto& held) { return held->IsSameResult(record); });
+  if (twin == fromServer.end()) return false;
+  record.SetSessionID((*twin)->GetSessionID());
+  record.SetUploadStatus(SavedData::UploadStatus::Uploaded);
+  return true;
+}
+
 // The server's records, and those of `local` that it has yet to accept, oldest first.
 template <class Record>
 Records<Record> MergeHistory(const Records<Record>& fromServer, const Records<Record>& local) {
   Records<Record> merged = fromServer;
-  for (const auto& record : local) {
-    if (!record->IsWaitingForUpload()) continue;
-    const auto twin =
-        std::ranges::find_if(fromServer, [&record](const auto& held) { return held->IsSameResult(*record); });
-    if (twin == fromServer.end()) {
-      merged.push_back(record);
-    } else {  // it did arrive; only the answer was lost
-      record->SetSessionID((*twin)->GetSessionID());
-      record->SetUploadStatus(SavedData::UploadStatus::Uploaded);
-    }
-  }
+  for (const auto& record : local)
+    if (record->IsWaitingForUpload() && !TakeTwin(*record, fromServer)) merged.push_back(record);
   std::ranges::sort(merged, {}, &Record::GetDateTimeCompleted);
   return merged;
+}
+
+// Records from before the recent days are not kept, but one that waits here may be among them, sent
+// long ago. An element that cannot be read holds none of them.
+template <class Record>
+void TakeOlderTwins(const Records<Record>& local, const Json& element) {
+  Records<Record> held;
+  try {
+    AppendFromServer(held, element);
+  } catch (const RecordFormatError&) {
+    return;
+  }
+  for (const auto& record : local)
+    if (record->IsWaitingForUpload() && !IsRecent(record->GetDateTimeCompleted())) TakeTwin(*record, held);
+}
+
+template <class Record>
+bool WaitsFromBeforeTheRecentDays(const Records<Record>& local) {
+  return std::ranges::any_of(local, [](const auto& record) {
+    return record->IsWaitingForUpload() && !IsRecent(record->GetDateTimeCompleted());
+  });
 }
 
 template <class Record>
@@ -178,13 +202,22 @@ void BrainTrainingModuleData::ReadHistory(const Json& json) {
   const Json& newestFirst = answer.RequiredArray("data");
   std::vector<GameRecordPtr> games;
   std::vector<RideRecordPtr> rides;
-  for (const Json& element : newestFirst) {
-    const ServerAnswer task(element);
+  auto element = newestFirst.begin();
+  for (; element != newestFirst.end(); ++element) {
+    const ServerAnswer task(*element);
     if (!IsRecent(task.Text("dateTimeCompleted").value_or(""))) break;
     if (task.RequiredBool("isPhysical"))
-      AppendFromServer(rides, element);
+      AppendFromServer(rides, *element);
     else
-      AppendFromServer(games, element);
+      AppendFromServer(games, *element);
+  }
+  // Only what cannot fail comes after this.
+  const bool oldGamesWait = WaitsFromBeforeTheRecentDays(recentBrainTrainingSessions);
+  const bool oldRidesWait = WaitsFromBeforeTheRecentDays(recentCyclingSessions);
+  for (; element != newestFirst.end() && (oldGamesWait || oldRidesWait); ++element) {
+    const auto isPhysical = element->is_object() ? ServerAnswer(*element).Bool("isPhysical") : std::nullopt;
+    if (isPhysical == true && oldRidesWait) TakeOlderTwins(recentCyclingSessions, *element);
+    if (isPhysical == false && oldGamesWait) TakeOlderTwins(recentBrainTrainingSessions, *element);
   }
 
   totals = newTotals;
@@ -257,6 +290,10 @@ std::vector<GameRecordPtr> BrainTrainingModuleData::GetTodayBrainTrainingSession
 
 std::vector<RideRecordPtr> BrainTrainingModuleData::GetTodayCyclingSessionRecords() {
   return TodayList(todayCyclingSessions, todayRidesDate, recentCyclingSessions);
+}
+
+void BrainTrainingModuleData::AddTo(int& total, int more) {
+  total = SystemHelper::ClampToInt(std::int64_t{total} + more);
 }
 
 void BrainTrainingModuleData::SetOverallAverageCadence(int cadence) {

@@ -47,13 +47,14 @@ class BrainTrainingModuleData final : public ModuleData {
   std::vector<GameRecordPtr> GetTodayBrainTrainingSessionRecords();
   std::vector<RideRecordPtr> GetTodayCyclingSessionRecords();
 
-  void AddTotalGameDuration(int seconds) { totals.gameDurationInSeconds += seconds; }
-  void AddTotalGamesPlayed() { ++totals.gamesPlayed; }
-  void AddTotalCyclingDuration(int seconds) { totals.cyclingDurationInSeconds += seconds; }
-  void AddTotalDistanceTravelled(int metres) { totals.distanceTravelled += metres; }
+  // The totals stop at the largest int rather than overflow, whatever the server gave to start from.
+  void AddTotalGameDuration(int seconds) { AddTo(totals.gameDurationInSeconds, seconds); }
+  void AddTotalGamesPlayed() { AddTo(totals.gamesPlayed, 1); }
+  void AddTotalCyclingDuration(int seconds) { AddTo(totals.cyclingDurationInSeconds, seconds); }
+  void AddTotalDistanceTravelled(int metres) { AddTo(totals.distanceTravelled, metres); }
   // Takes one more ride into the mean, so it comes before AddTotalCyclingCompleted.
   void SetOverallAverageCadence(int cadence);
-  void AddTotalCyclingCompleted() { ++totals.cyclingCompleted; }
+  void AddTotalCyclingCompleted() { AddTo(totals.cyclingCompleted, 1); }
 
   int GetTotalGameDuration() const { return totals.gameDurationInSeconds; }
   int GetTotalGamesPlayed() const { return totals.gamesPlayed; }
@@ -74,6 +75,7 @@ class BrainTrainingModuleData final : public ModuleData {
     int cyclingCompleted = 0;
   };
 
+  static void AddTo(int& total, int more);
   void TakeUnsentFrom(const BrainTrainingModuleData& older);
   void ReadHistory(const Json& json);
   void ReadProgresses(const Json& json);

@@ -2,11 +2,20 @@
 
 #include "data/store/server_answer.h"
 #include "foundation/net/http.h"
+#include "platform/strings.h"
 
 namespace {
 
 constexpr const char* DEFAULT_BIRTHDAY = "012010";
 constexpr const char* DEFAULT_EDUCATION = "02";
+// The longest that an e-mail address can be.
+constexpr size_t MAX_FIELD_CHARACTERS = 254;
+
+// A longer text holds no value that a profile can, and would be laid out on every screen that greets the user.
+std::string Bounded(std::string text, const char* key, size_t maxCharacters = MAX_FIELD_CHARACTERS) {
+  if (CharacterCount(text) > maxCharacters) throw RecordFormatError(fmt::format("\"{}\" is too long", key));
+  return text;
+}
 
 }  // namespace
 
@@ -72,14 +81,14 @@ void UserProfile::ReadServerAnswer(const Json& json, std::string_view) {
     lane = *isLeft ? LEFT_LANE : RIGHT_LANE;
   details = {
       .userID = answer.RequiredInteger("id"),
-      .name = answer.RequiredText("name"),
-      .email = answer.RequiredId("emailAddress"),
-      .birthday = answer.Text("dob").value_or(DEFAULT_BIRTHDAY),
+      .name = Bounded(answer.RequiredText("name"), "name", MAX_NAME_CHARACTERS),
+      .email = Bounded(answer.RequiredId("emailAddress"), "emailAddress"),
+      .birthday = Bounded(answer.Text("dob").value_or(DEFAULT_BIRTHDAY), "dob"),
       .gender = answer.Bool("isMale").value_or(true) ? MALE : FEMALE,
-      .country = answer.Text("country").value_or(DEFAULT_COUNTRY),
+      .country = Bounded(answer.Text("country").value_or(DEFAULT_COUNTRY), "country"),
       .avatarIndex = answer.Integer("tamselCycleCharacterAvatar").value_or(NOT_CHOSEN),
       .groupTypeIndex = answer.Integer("tamselCycleGroupType").value_or(NOT_CHOSEN),
-      .education = answer.Text("education").value_or(DEFAULT_EDUCATION),
+      .education = Bounded(answer.Text("education").value_or(DEFAULT_EDUCATION), "education"),
       .preferredLaneIndex = lane,
   };
   SetUploadStatus(UploadStatus::Uploaded);

@@ -14,6 +14,8 @@ class UserProfile : public SavedData {
   static constexpr const char* MALE = "Male";
   static constexpr const char* FEMALE = "Female";
   static constexpr const char* DEFAULT_COUNTRY = "SG";
+  // The forms take no more, and a longer name from the server is a bad answer.
+  static constexpr size_t MAX_NAME_CHARACTERS = 100;
 
   struct Details {
     int userID = 0;

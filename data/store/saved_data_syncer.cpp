@@ -36,8 +36,17 @@ bool SendIfPending(SavedData& data) {
   return true;
 }
 
-// Records go one at a time, so the server receives them in order.
+Routine Load(ModulePtr module);
+
+bool IsPendingAndIdle(const std::shared_ptr<SessionRecord>& record) {
+  return !record->SavingToServer && record->GetUploadStatus() == UploadStatus::Pending;
+}
+
+// Records go one at a time, so the server receives them in order. A record whose answer was lost
+// may be held already, and a server need not drop a repeat: the history is read first, and its
+// merge marks each record that the server holds as uploaded.
 Routine SendRecords(ModulePtr module) {
+  if (std::ranges::any_of(module->GetSessionHistory(), IsPendingAndIdle)) co_await Load(module);
   for (const auto& record : module->GetSessionHistory()) {
     if (SendIfPending(*record))
       co_await Until([&record] { return !record->SavingToServer; });

@@ -4,7 +4,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <limits>
 
 #include "platform/strings.h"
 
@@ -24,7 +23,7 @@ T Require(std::optional<T> value, const char* key) {
 
 std::optional<int> ParseWholePart(std::string_view text) {
   const auto number = ParseNumber(text);
-  if (!number || std::abs(*number) > std::numeric_limits<int>::max()) return std::nullopt;
+  if (!number) return std::nullopt;
   return static_cast<int>(*number);
 }
 
@@ -33,7 +32,7 @@ std::optional<double> ParseNumber(std::string_view text) {
   const char* const end = trimmed.data() + trimmed.size();
   double number = 0;
   const auto parsed = std::from_chars(trimmed.data(), end, number);
-  if (parsed.ec != std::errc{} || parsed.ptr != end || !std::isfinite(number)) return std::nullopt;
+  if (parsed.ec != std::errc{} || parsed.ptr != end || !(std::abs(number) <= MAX_SERVER_NUMBER)) return std::nullopt;
   return number;
 }
 

@@ -9,6 +9,10 @@
 
 #include "data/store/stored_fields.h"
 
+// A server's number beyond this holds no value that a record can: a total of a billion seconds is thirty years. So a
+// float takes it, and a sum of two stays within an int. Beyond it a number reads as unreadable.
+constexpr double MAX_SERVER_NUMBER = 1e9;
+
 std::optional<int> ParseWholePart(std::string_view text);  // "62.9" gives 62
 std::optional<double> ParseNumber(std::string_view text);
 std::optional<bool> ParseBoolWord(std::string_view text);  // true or false, in any case

@@ -8,7 +8,8 @@
 #include "platform/log.h"
 
 // Bodies and query answers hold health data or a password, and the message log is written to disk
-// in the clear, so only their sizes are logged.
+// in the clear, so only their sizes are logged. A failure's text may repeat the request, and the
+// server client has already logged the failure without it.
 
 namespace {
 
@@ -41,8 +42,9 @@ struct ServerDataSystem::Upload {
     data->OnSaveToServerSuccessful();
   }
 
-  void Refuse(const std::string& failure) const {
-    Log::Error("{} {}", endpoint, failure);
+  // For a reason of this app's own; one from the server is not logged here.
+  void Refuse(const std::string& reason) const {
+    Log::Error("{} {}", endpoint, reason);
     LeavePending();
   }
 
@@ -99,7 +101,7 @@ void ServerDataSystem::Send(const Upload& upload) {
   Log::Info("POST: {}\n{} bytes", upload.endpoint, body.size());
   HTTP::instance->POST(upload.endpoint, std::move(body), HTTP::GetAPIHeader(SignedInAccessToken()),
                        Guarded([upload](const std::string& answer) { upload.Accept(answer); }),
-                       Guarded([upload](const std::string& failure) { upload.Refuse(failure); }));
+                       Guarded([upload](const std::string&) { upload.LeavePending(); }));
 }
 
 void ServerDataSystem::QueryEntry(SavedData& data, std::string param) {
@@ -110,20 +112,20 @@ void ServerDataSystem::QueryEntry(SavedData& data, std::string param) {
 Routine ServerDataSystem::QueryRoutine(Query query) {
   co_await HTTP::instance->PingServer();
   if (!HTTP::instance->HasInternetConnection) co_return query.End(/*succeeded=*/false);
-  if (query.endpoint.empty()) co_return FailQuery(query, "This kind of record is not queried");
+  if (query.endpoint.empty()) co_return FailQuery(query, "This kind of record is not queried", /*log=*/true);
   const auto onAnswer = [this, query](const std::string& answer) {
     if (!query.data) return;
     Log::Info("GET RESPONSE: {}\n{} bytes", query.endpoint, answer.size());
     if (const Status read = query.data->ParseFromQueryResponseJSON(answer, query.param); !read)
-      return FailQuery(query, Unusable(read));
+      return FailQuery(query, Unusable(read), /*log=*/true);
     query.End(/*succeeded=*/true);
   };
   HTTP::instance->GET(query.endpoint, HTTP::GetAPIHeader(SignedInAccessToken()), Guarded(onAnswer),
-                      Guarded([this, query](const std::string& failure) { FailQuery(query, failure); }));
+                      Guarded([this, query](const std::string& failure) { FailQuery(query, failure, /*log=*/false); }));
 }
 
-void ServerDataSystem::FailQuery(const Query& query, const std::string& failure) {
+void ServerDataSystem::FailQuery(const Query& query, const std::string& failure, bool log) {
   LatestFailMessage = failure;
-  Log::Error("{} {}", query.endpoint, failure);
+  if (log) Log::Error("{} {}", query.endpoint, failure);
   query.End(/*succeeded=*/false);
 }

@@ -28,5 +28,6 @@ class ServerDataSystem : public Component {
   Routine UploadRoutine(Upload upload);
   void Send(const Upload& upload);
   Routine QueryRoutine(Query query);
-  void FailQuery(const Query& query, const std::string& failure);
+  // `log` only for a failure of this app's own wording: the server's may repeat the request.
+  void FailQuery(const Query& query, const std::string& failure, bool log);
 };

@@ -130,7 +130,8 @@ void Painter::DrawBitmap(const std::shared_ptr<const Bitmap>& bitmap, const Box&
   if (!bitmap->pixels.empty()) AddTextured(textures.OfBitmap(bitmap), box, tint, {});
 }
 
-void Painter::DrawText(const std::shared_ptr<const TextLayout>& text, Vec2 topLeft, Color color) {
+void Painter::DrawText(const std::shared_ptr<const TextLayout>& text, Vec2 topLeft, Color color,
+                       std::optional<int> revealed) {
   const Vec2 size = text->Size();
   if (color.a <= 0 || size.x <= 0 || !IsVisible({topLeft - Vec2(0, size.y), topLeft + Vec2(size.x, 0)})) return;
   // A text of one colour is rendered white and tinted, so that changing its colour costs nothing.
@@ -138,8 +139,15 @@ void Painter::DrawText(const std::shared_ptr<const TextLayout>& text, Vec2 topLe
   const TextureCache::Entry& entry = textures.OfText(text, RasterScale(), tinted ? WHITE : color.WithAlpha(1));
   const Vec2 corner = topLeft + Vec2(entry.offset.x, -entry.offset.y) / entry.scale;
   const Vec2 extent = Vec2(entry.texture->size) / entry.scale;
-  AddTextured(*entry.texture, {corner - Vec2(0, extent.y), corner + Vec2(extent.x, 0)},
-              tinted ? color : WHITE.WithAlpha(color.a), {});
+  const Box whole{corner - Vec2(0, extent.y), corner + Vec2(extent.x, 0)};
+  const Color tint = tinted ? color : WHITE.WithAlpha(color.a);
+  if (!revealed) return AddTextured(*entry.texture, whole, tint, {});
+  // The text's measures point down from its upper left corner.
+  for (const Box& part : text->PartsBefore(*revealed)) {
+    const Box shown =
+        whole.Intersection({topLeft + Vec2(part.min.x, -part.max.y), topLeft + Vec2(part.max.x, -part.min.y)});
+    if (!shown.IsEmpty()) AddTextured(*entry.texture, whole, tint, CornersOf(shown));
+  }
 }
 
 void Painter::Custom(const Box& box, const std::function<void(const Box&)>& draw) {

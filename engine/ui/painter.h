@@ -30,7 +30,9 @@ class Painter {
   void DrawPicture(const std::string& name, const Box& box, Color tint = WHITE, std::span<const Vec2> part = {});
   // A bitmap is uploaded once, so a changed picture is a new bitmap.
   void DrawBitmap(const std::shared_ptr<const Bitmap>& bitmap, const Box& box, Color tint = WHITE);
-  void DrawText(const std::shared_ptr<const TextLayout>& text, Vec2 topLeft, Color color);
+  // With `revealed`, only that many characters show; the text is neither laid out nor rendered again for it.
+  void DrawText(const std::shared_ptr<const TextLayout>& text, Vec2 topLeft, Color color,
+                std::optional<int> revealed = std::nullopt);
 
   // Lets other code draw with OpenGL here, into the node's visible pixels. Blending and the scissor test are off.
   void Custom(const Box& box, const std::function<void(const Box& pixels)>& draw);

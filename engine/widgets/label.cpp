@@ -35,14 +35,14 @@ void Label::ForgetIfChanged() {
   const TextLayout::Style& was = shapedStyle;
   const std::tuple fitting(minSize, wraps, ellipsis);
   if (natural && text == shapedText && fitting == shapedFitting &&
-      std::tie(face.family, face.locale, weight, italic, size, lineHeight, align.x, richText, visibleCharacters) ==
+      std::tie(face.family, face.locale, weight, italic, size, lineHeight, align.x, richText) ==
           std::tie(was.font.family, was.font.locale, was.font.weight, was.font.italic, was.size, was.lineHeight,
-                   was.align, was.richText, was.visibleCharacters)) {
+                   was.align, was.richText)) {
     return;
   }
   shapedText = text;
   shapedFitting = fitting;
-  shapedStyle = {{face.family, face.locale, weight, italic}, size, lineHeight, align.x, richText, visibleCharacters};
+  shapedStyle = {{face.family, face.locale, weight, italic}, size, lineHeight, align.x, richText};
   natural = std::make_shared<TextLayout>(text, shapedStyle, UNBOUNDED);
   fitted.clear();
 }
@@ -93,7 +93,7 @@ Vec2 Label::TopLeftIn(const Box& box) const {
 }
 
 void Label::Draw(Painter& painter, const Box& box) const {
-  if (shown) painter.DrawText(shown, TopLeftIn(box), color);
+  if (shown) painter.DrawText(shown, TopLeftIn(box), color, visibleCharacters);
 }
 
 std::optional<TextLayout::Link> Label::LinkAt(Vec2 world) const {

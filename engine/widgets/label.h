@@ -48,6 +48,7 @@ class Label final : public Graphic {
   // For text of unknown length: one line, ending in "…" when it does not fit.
   bool ellipsis = false;
   float lineHeight = TextLayout::Style().lineHeight;
+  // The characters past this many take up their room unseen. Changing it lays nothing out again.
   std::optional<int> visibleCharacters;
 
  private:

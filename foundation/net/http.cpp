@@ -27,6 +27,22 @@ std::string BaseUrlOf(const HTTP::Config& config) {
   return config.url_development;
 }
 
+// Without the base and the query, which callers fill with values of their own.
+std::string PathOf(const std::string& requestUrl, const std::string& base) {
+  std::string_view path = requestUrl;
+  if (path.starts_with(base)) path.remove_prefix(base.size());
+  return std::string(path.substr(0, path.find('?')));
+}
+
+// Many servers' error pages repeat the request, headers and all, and even a status line's words
+// are the server's to choose. So a failure is told by its status, or by the transport's own text.
+std::string FailureForLog(const HttpResponse& response) {
+  const std::string size = fmt::format("{} bytes", response.body.size());
+  if (response.status >= HTTP::FIRST_ERROR_STATUS) return fmt::format("status {}, {}", response.status, size);
+  if (response.status > 0) return fmt::format("{} (status {}), {}", response.error, response.status, size);
+  return fmt::format("{}, {}", response.error, size);
+}
+
 std::string Encode(const HttpFields& fields) {
   std::vector<std::string> pairs;
   for (const auto& [name, value] : fields) pairs.push_back(name + "=" + UrlEscape(value));
@@ -88,9 +104,13 @@ std::string HTTP::SetAdditionalAPIHeader(const HttpFields& parameters) { return 
 
 Routine HTTP::RequestRoutine(HttpRequest request, Callback onSuccess, Callback onFail) {
   if (!request.bodyFile) request.timeout = REQUEST_TIMEOUT;
+  const std::string call =
+      fmt::format("{} {}", request.body || request.bodyFile ? "POST" : "GET", PathOf(request.url, url));
   co_await Exchange(std::move(request), [&](const HttpResponse& response) {
     if (response.Succeeded() && onSuccess) onSuccess(response.body);
-    if (!response.Succeeded() && onFail) onFail(response.error + "\n" + response.body);
+    if (response.Succeeded()) return;
+    Log::Error("{} failed: {}", call, FailureForLog(response));
+    if (onFail) onFail(response.error + "\n" + response.body);
   });
 }
 

@@ -23,7 +23,8 @@ class HTTP final : public Component {
   };
 
   // A success gets the body; a failure the error text, a line break and the body. A caller that may die before the
-  // answer comes passes it `Guarded`.
+  // answer comes passes it `Guarded`. The client logs each failure by its path, status and size; the text passed on
+  // may repeat what was sent, the token included, and is never to be logged.
   using Callback = std::function<void(const std::string&)>;
 
   static constexpr const char* API_PING = "registration/health";
@@ -58,6 +59,8 @@ class HTTP final : public Component {
   static constexpr Seconds pingServerCooldown = 1;
   // The values of `PingServerResult`.
   static constexpr int PING_FAILED = -1, PING_TIMED_OUT = 0, PING_SUCCEEDED = 1;
+  // From this status up, an answer is a refusal.
+  static constexpr int FIRST_ERROR_STATUS = 400;
 
   static inline Handle<HTTP> instance;
 

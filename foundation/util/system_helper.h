@@ -1,6 +1,9 @@
 // Small helpers that many screens and records share: date texts, the e-mail check, ages, durations and random splits.
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +49,11 @@ inline float LerpWithoutClamp(float a, float b, float t) { return a + (b - a) * 
 float GetDistance(float x1, float y1, float x2, float y2);
 // Halves go to the even digit.
 float RoundTo(float value, int decimals);
+// A wide sum, stopped at the ends of an int: totals and sums of what the server sent never overflow.
+inline int ClampToInt(std::int64_t sum) {
+  return static_cast<int>(
+      std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 // `count` prices that add up to `sum`.
 std::vector<float> GetRandomPrices(int count, float sum, float minRandom, float maxMinRandom, Random& random);

@@ -16,7 +16,6 @@ using Kind = Markup::Span::Kind;
 // No texture is asked to be larger than this on a side.
 constexpr int MAX_RASTER_SIDE = 8192;
 // To Pango an opacity of 0 means "not set".
-constexpr guint16 UNSEEN = 1;
 
 int ToPango(float units) { return static_cast<int>(std::lround(units * PANGO_SCALE)); }
 float FromPango(int units) { return static_cast<float>(units) / PANGO_SCALE; }
@@ -108,9 +107,6 @@ void SetAttributes(PangoLayout* layout, const Markup& markup, const TextLayout::
   }
   for (const Markup::Span& span : markup.spans)
     for (PangoAttribute* attribute : AttributesOf(span, style)) add(attribute, span.begin, span.end);
-  if (style.visibleCharacters)
-    add(pango_attr_foreground_alpha_new(UNSEEN),
-        ByteOffsetOfCharacter(markup.text, std::max(0, *style.visibleCharacters)));
   pango_layout_set_attributes(layout, list);
   pango_attr_list_unref(list);
 }
@@ -174,6 +170,31 @@ size_t TextLayout::ByteOffsetAt(float x) const {
   int at = 0, trailing = 0;
   pango_layout_xy_to_index(shaped->layout.get(), ToPango(x + origin.x), 0, &at, &trailing);
   return at + ByteOffsetOfCharacter(std::string_view(shaped->markup.text).substr(at), trailing);
+}
+
+std::vector<Box> TextLayout::PartsBefore(int characters) const {
+  constexpr float WITHOUT_END = 1e6f;
+  const std::string& text = shaped->markup.text;
+  const auto end = static_cast<int>(ByteOffsetOfCharacter(text, std::max(0, characters)));
+  std::vector<Box> parts;
+  const std::unique_ptr<PangoLayoutIter, decltype(&pango_layout_iter_free)> line(
+      pango_layout_get_iter(shaped->layout.get()), &pango_layout_iter_free);
+  float shownUntil = -WITHOUT_END;
+  do {
+    PangoLayoutLine* current = pango_layout_iter_get_line_readonly(line.get());
+    PangoRectangle logical;
+    pango_layout_iter_get_line_extents(line.get(), nullptr, &logical);
+    const float top = FromPango(logical.y) - origin.y, bottom = top + FromPango(logical.height);
+    if (current->start_index + current->length > end) {
+      int x = 0;
+      if (current->start_index < end) pango_layout_line_index_to_x(current, end, false, &x);
+      if (x > 0) parts.push_back({{-WITHOUT_END, top}, {FromPango(logical.x + x) - origin.x, bottom}});
+      break;
+    }
+    shownUntil = bottom;
+  } while (pango_layout_iter_next_line(line.get()));
+  if (shownUntil > -WITHOUT_END) parts.push_back({{-WITHOUT_END, -WITHOUT_END}, {WITHOUT_END, shownUntil}});
+  return parts;
 }
 
 TextLayout::Raster TextLayout::Render(float pixelsPerUnit, Color color) const {

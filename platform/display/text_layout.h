@@ -5,9 +5,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/display/bitmap.h"
 #include "platform/display/font.h"
+#include "platform/geometry.h"
 
 class TextLayout {
  public:
@@ -27,8 +29,6 @@ class TextLayout {
     // 0 is left, 0.5 centred and 1 right.
     float align = 0;
     bool richText = false;
-    // The characters past this many take up their room unseen.
-    std::optional<int> visibleCharacters;
 
     bool operator==(const Style&) const = default;
   };
@@ -55,6 +55,10 @@ class TextLayout {
   // Whether a tag gives a part of it a colour of its own.
   bool HasColors() const;
   std::optional<Link> LinkAt(Vec2 point) const;
+  // Where the first that many characters stand, as boxes in the text's measures: the lines before the one that holds
+  // the next character, reaching out without end above and to the sides, and that line up to it. So a text can be
+  // revealed a character at a time without being laid out again.
+  std::vector<Box> PartsBefore(int characters) const;
 
   // For a single line of plain text: where the caret stands before that byte, and the reverse.
   float CaretX(size_t byteOffset) const;

@@ -14,6 +14,7 @@
 namespace {
 
 constexpr int MAX_REDIRECTS = 5;
+constexpr int FIRST_REDIRECT_STATUS = 300;
 constexpr int FIRST_ERROR_STATUS = 400;
 constexpr long SILENCE_LIMIT_SECONDS = 30;
 constexpr std::chrono::milliseconds POLL_BUDGET{2};
@@ -98,8 +99,15 @@ class Exchange {
     curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
     curl_easy_getinfo(easy.get(), CURLINFO_REDIRECT_URL, &location);
     answer.status = static_cast<int>(status);
-    if (location) return Redirect(location);
     if (status >= FIRST_ERROR_STATUS) answer.error = statusLine;
+    // A redirected POST would arrive as a GET, or nowhere, and the answer of another address
+    // would pass for that of the upload. A redirect that is not followed is no answer either.
+    else if (status >= FIRST_REDIRECT_STATUS && (request.body || request.bodyFile))
+      answer.error = "The upload was redirected";
+    else if (location)
+      return Redirect(location);
+    else if (status >= FIRST_REDIRECT_STATUS)
+      answer.error = "The answer is a redirect to nowhere";
     Finish(std::move(answer));
   }
 
@@ -196,15 +204,8 @@ class Exchange {
   void Redirect(std::string url) {
     Close();
     if (++redirects > MAX_REDIRECTS) return Finish({.error = "Too many redirects"});
-    if (OriginOf(url) != OriginOf(request.url)) {
-      if (request.body || request.bodyFile) return Finish({.error = "The upload was redirected to another server"});
+    if (OriginOf(url) != OriginOf(request.url))
       std::erase_if(request.headers, [](const auto& header) { return ToLower(header.first) != "user-agent"; });
-    }
-    const bool keepsMethod = answer.status == 307 || answer.status == 308;
-    if (!keepsMethod) {
-      request.body.reset();
-      request.bodyFile.reset();
-    }
     request.url = std::move(url);
     StartIfDue();
   }

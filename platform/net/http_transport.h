@@ -1,5 +1,6 @@
 // HTTP requests that never block the main loop. Certificates are always verified, plain http is
-// taken for loopback only, and neither credentials nor bodies follow a redirect to another server.
+// taken for loopback only, credentials follow no redirect to another server, and a request with a
+// body follows none at all: its redirect is a failure.
 #pragma once
 
 #include <chrono>
@@ -30,7 +31,7 @@ struct HttpRequest {
 
 struct HttpResponse {
   int status = 0;           // 0 when no answer came
-  std::string error = {};   // the network's failure or, from status 400 up, the status line
+  std::string error = {};   // the network's failure, a redirect not followed or, from status 400 up, the status line
   HttpFields headers = {};  // names in lower case
   std::string body = {};
 

@@ -17,6 +17,12 @@ bool HasHungUp(int socket) {
   return poll(&watch, 1, 0) > 0;
 }
 
+std::string Repeated(const Call& call) {
+  std::string page = call.method + " /" + call.target + "\n";
+  for (const auto& [name, value] : call.headers) page += name + ": " + value + "\n";
+  return page + "\n" + call.body;
+}
+
 Reply Delivered(Reply reply, Reply::Delivery delivery) {
   reply.delivery = delivery;
   return reply;
@@ -48,6 +54,8 @@ Reply Faults::Apply(const Call& call, int socket, const std::function<Reply()>& 
     case Fault::Kind::Refuse:
       return {.status = fault->status, .body = fault->body.value_or(R"({"message":"Refused"})")};
     case Fault::Kind::Garbage: return {.body = fault->body.value_or(PORTAL_PAGE), .contentType = "text/html"};
+    case Fault::Kind::Echo: return {.status = fault->status, .body = Repeated(call), .contentType = "text/plain"};
+    case Fault::Kind::Redirect: return {.status = fault->status, .headers = {{"Location", fault->body.value_or("/")}}};
     case Fault::Kind::LoseAnswer: return Delivered(answer(), Reply::Delivery::None);
     case Fault::Kind::CutShort: return Delivered(answer(), Reply::Delivery::CutShort);
     case Fault::Kind::Stall:

@@ -22,6 +22,8 @@ struct Fault {
     Stall,       // says nothing until the client gives up or the faults are cleared
     LoseAnswer,  // does the work, then hangs up
     CutShort,    // does the work, then hangs up half-way through the answer
+    Echo,        // answers `status` with a page that repeats the request, headers and body, as many servers' do
+    Redirect,    // answers `status` with `body` for the address to go to instead
   };
 
   Kind kind = Kind::Outage;

@@ -68,6 +68,11 @@ void Server::Announce(Release release) {
   parts->api.Announce(std::move(release));
 }
 
+void Server::KeepRepeats(bool keep) {
+  const std::lock_guard lock(parts->mutex);
+  parts->store.keepRepeats = keep;
+}
+
 bool Server::SetAccountActive(const std::string& email, bool active) {
   const std::lock_guard lock(parts->mutex);
   const auto account = parts->store.FindByEmail(email);

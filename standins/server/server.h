@@ -43,6 +43,8 @@ class Server {
   std::size_t StalledCalls() const;
 
   void Announce(Release release);
+  // A repeated upload is then held once more, where it is otherwise known by its content.
+  void KeepRepeats(bool keep);
   // False when there is no such account.
   bool SetAccountActive(const std::string& email, bool active);
   // Signs an account up without a client and returns an access token for it.

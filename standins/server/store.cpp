@@ -102,7 +102,8 @@ std::string Store::IssueToken(AccountId account) {
 void Store::RevokeTokens(AccountId account) { database.Run("DELETE FROM tokens WHERE account = ?", {account}); }
 
 std::int64_t Store::AddRecord(AccountId account, RecordKind kind, const Json& record) {
-  const std::string fingerprint = Fingerprint(record);
+  std::string fingerprint = Fingerprint(record);
+  if (keepRepeats) fingerprint += RandomHex(TOKEN_BYTES);
   const auto kindNumber = static_cast<std::int64_t>(kind);
   auto rows = database.Run("SELECT id FROM records WHERE account = ? AND kind = ? AND fingerprint = ?",
                            {account, kindNumber, fingerprint});

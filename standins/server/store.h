@@ -43,8 +43,10 @@ class Store {
   std::string IssueToken(AccountId account);
   void RevokeTokens(AccountId account);
 
-  // Returns the record's id; one that is already held keeps the id it has.
+  // Returns the record's id; one that is already held keeps the id it has, unless repeats are kept.
   std::int64_t AddRecord(AccountId account, RecordKind kind, const Json& record);
+  // As a server does that takes every upload for a new record.
+  bool keepRepeats = false;
   std::vector<Json> Records(AccountId account, RecordKind kind);
 
   void PutProgress(AccountId account, const std::string& location, const Json& progress);

@@ -75,15 +75,13 @@ TEST_F(Transport, TalksOnlyToAServerWhoseCertificateItTrusts) {
   EXPECT_FALSE(Fetch(Health()).Succeeded());
 }
 
-TEST_F(Transport, KeepsCredentialsAndBodiesFromOtherServers) {
+TEST_F(Transport, KeepsCredentialsFromOtherServers) {
   const auto identity = standins::LoadOrMakeIdentity(folder.path());
   Site home(identity), other(identity);
   const HttpFields headers = {{"Authorization", "Bearer t"}, {"TAMSEL-API-KEY", "k"}, {"User-Agent", "u"}};
 
-  EXPECT_EQ(Fetch({home.RedirectTo("/moved", 307), headers, "secret"}).body, "arrived");
-  const Call moved = home.TakeArrivals().at(0);
-  EXPECT_EQ(moved.headers.at("tamsel-api-key"), "k");
-  EXPECT_EQ(moved.body, "secret");
+  EXPECT_EQ(Fetch({home.RedirectTo("/moved", 302), headers}).body, "arrived");
+  EXPECT_EQ(home.TakeArrivals().at(0).headers.at("tamsel-api-key"), "k");
 
   EXPECT_EQ(Fetch({home.RedirectTo(other.Url(), 302), headers}).body, "arrived");
   const Call away = other.TakeArrivals().at(0);
@@ -91,14 +89,11 @@ TEST_F(Transport, KeepsCredentialsAndBodiesFromOtherServers) {
   EXPECT_FALSE(away.headers.contains("tamsel-api-key"));
   EXPECT_EQ(away.headers.at("user-agent"), "u");
 
-  for (int status : {302, 307})
-    EXPECT_FALSE(Fetch({home.RedirectTo(other.Url(), status), headers, "secret"}).Succeeded());
-  EXPECT_TRUE(other.TakeArrivals().empty());
   EXPECT_EQ(Fetch({home.RedirectTo("http://clinic.example/", 302)}).error, "The address is not an https address");
   EXPECT_EQ(Fetch({home.Url() + "loop"}).error, "Too many redirects");
 }
 
-TEST_F(Transport, SendsAFileFromTheDiskAgainAfterARedirectButNotToAnotherServer) {
+TEST_F(Transport, SendsAFileFromTheDiskButFollowsNoRedirectOfIt) {
   const auto identity = standins::LoadOrMakeIdentity(folder.path());
   Site home(identity), other(identity);
   const Path file = folder.path() / "archive.zip";
@@ -106,12 +101,34 @@ TEST_F(Transport, SendsAFileFromTheDiskAgainAfterARedirectButNotToAnotherServer)
   for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7 % 251);
   ASSERT_TRUE(WriteFileAtomically(file, bytes));
 
-  EXPECT_EQ(Fetch({.url = home.RedirectTo("/moved", 307), .bodyFile = file}).body, "arrived");
+  EXPECT_EQ(Fetch({.url = home.Url() + "upload", .bodyFile = file}).body, "arrived");
   EXPECT_EQ(home.TakeArrivals().at(0).body, bytes);
-  EXPECT_FALSE(Fetch({.url = home.RedirectTo(other.Url(), 307), .bodyFile = file}).Succeeded());
+  for (const std::string& to : {std::string("/moved"), other.Url()})
+    EXPECT_EQ(Fetch({.url = home.RedirectTo(to, 307), .bodyFile = file}).error, "The upload was redirected");
+  EXPECT_TRUE(home.TakeArrivals().empty());
   EXPECT_TRUE(other.TakeArrivals().empty());
   EXPECT_EQ(Fetch({.url = home.Url(), .bodyFile = folder.path() / "gone.zip"}).error, "The file to send is not there");
   EXPECT_TRUE(home.TakeArrivals().empty());
+}
+
+// A redirected POST would arrive elsewhere, or as a GET whose answer would pass for the upload's.
+TEST_F(Transport, FollowsNoRedirectOfAnUploadAndTakesNoRedirectForAnAnswer) {
+  const auto identity = standins::LoadOrMakeIdentity(folder.path());
+  Site home(identity), other(identity);
+  for (const int status : {301, 302, 303, 307, 308}) {
+    SCOPED_TRACE(status);
+    for (const std::string& to : {std::string("/moved"), other.Url()}) {
+      const HttpResponse response = Fetch({home.RedirectTo(to, status), {}, "secret"});
+      EXPECT_EQ(response.error, "The upload was redirected");
+      EXPECT_EQ(response.status, status);
+    }
+  }
+  EXPECT_TRUE(home.TakeArrivals().empty());
+  EXPECT_TRUE(other.TakeArrivals().empty());
+
+  server->Inject({.kind = Fault::Kind::Garbage, .body = R"({"id":1})"});
+  server->Inject({.kind = Fault::Kind::Redirect, .times = 1, .status = 302, .body = ""});
+  EXPECT_FALSE(Fetch(Health()).Succeeded());
 }
 
 TEST_F(Transport, FailsOnAnAnswerThatIsMissingCutShortOrTooLarge) {

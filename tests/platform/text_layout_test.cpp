@@ -21,4 +21,31 @@ TEST(TextLayout, KoreanBreaksBetweenWordsAndInsideOneOnlyWhenAllowedTo) {
   EXPECT_EQ(lines(word, 0.6f, BreakWords), 2);
 }
 
+// A text that types itself out keeps one layout, and its lines show from the top, the current one up to the caret.
+TEST(TextLayout, TheFirstCharactersStandInTheLinesBeforeAndInTheStartOfTheLastOne) {
+  const TextLayout::Style style;
+  const float oneWord = TextLayout("cadence", style, INFINITY).Size().x;
+  const TextLayout text("cadence cadence", style, oneWord * 1.5f);
+  const Vec2 size = text.Size();
+  ASSERT_GT(size.y, 1.5f * TextLayout("cadence", style, INFINITY).Size().y);  // two lines
+
+  EXPECT_TRUE(text.PartsBefore(0).empty());
+  const auto firstWord = text.PartsBefore(7);
+  ASSERT_EQ(firstWord.size(), 1u);
+  EXPECT_LT(firstWord[0].max.y, size.y * 0.6f);
+  EXPECT_NEAR(firstWord[0].max.x, oneWord, 1);
+
+  const auto intoSecond = text.PartsBefore(11);  // "cadence cad"
+  ASSERT_EQ(intoSecond.size(), 2u);
+  EXPECT_GT(intoSecond[0].max.x, 0);
+  EXPECT_LT(intoSecond[0].max.x, oneWord * 0.8f);
+  EXPECT_NEAR(intoSecond[0].min.y, firstWord[0].max.y, 1);
+  EXPECT_NEAR(intoSecond[1].max.y, firstWord[0].max.y, 1);
+
+  const auto all = text.PartsBefore(15);
+  ASSERT_EQ(all.size(), 1u);
+  EXPECT_GE(all[0].max.y, size.y - 1);
+  EXPECT_GT(all[0].max.x, size.x);
+}
+
 }  // namespace

@@ -1,7 +1,9 @@
 // The hub in the running app.
 #include <gmock/gmock.h>
 
+#include "data/records/login_token.h"
 #include "data/store/local_data_system.h"
+#include "data/store/sign_in_service.h"
 #include "devices/connection/magene_connection_manager.h"
 #include "foundation/scenes/scene_loader.h"
 #include "foundation/settings/settings_manager.h"
@@ -383,6 +385,32 @@ TEST_F(Hub, AGameRecordsUploadIsReportedExceptInTheCity) {
   server().Inject({.kind = standins::Fault::Kind::Refuse, .path = "api/"});
   finishGame();
   WaitFor("the failure", [&] { return SeesText("ResultsUploadFailed"); });
+}
+
+// The server keeps every upload, repeats too, and loses each answer: the games are kept all the same, and the
+// next sign-in, which finds them pending, sends none of them again.
+TEST_F(Hub, AServerThatLosesEveryUploadsAnswerHoldsEachGameOnce) {
+  BeSignedIn(*this);
+  session().StartNewSession();
+  server().KeepRepeats(true);
+  server().Inject({.kind = standins::Fault::Kind::LoseAnswer, .path = "api/common/upload"});
+  for (const LocationID place : {E2FG, A1SR}) {
+    SubmitGameRecord(session(), GameEndingAt(Time::UtcNow(), {.place = place}));
+    WaitFor("the failure", [&] { return SeesText("ResultsUploadFailed"); });
+    DismissPopups();
+  }
+  EXPECT_TRUE(session().moduleData->HasPendingUploads());
+  EXPECT_EQ(server().Calls(HTTP::API_UPLOADTASK_TAMSELCYCLE).size(), 2u);
+
+  // The restarted app's server holds what the first one stored, and misbehaves the same way.
+  Restart();
+  server().KeepRepeats(true);
+  server().Inject({.kind = standins::Fault::Kind::LoseAnswer, .path = "api/common/upload"});
+  WaitForScene(SCENE::TamselCenter);
+  WaitFor("the sync", [&] { return !session().moduleData->HasPendingUploads(); });
+  EXPECT_TRUE(server().Calls(HTTP::API_UPLOADTASK_TAMSELCYCLE).empty());
+  EXPECT_EQ(server().HoldingsOf(account.email)->tasks.size(), 2u);
+  EXPECT_FALSE(SignedInToken()->HasUnuploadedUserFiles());
 }
 
 }  // namespace

@@ -202,6 +202,25 @@ TEST(SessionFigures, CountOnlyWhatWasDone) {
   EXPECT_EQ(SumUpSession(session), (SessionFigures{3, 12, 51, 40, 84, 96, 11, 10}));
 }
 
+// A server's record may carry a billion in any number; no sum of them overflows.
+TEST(SessionFigures, StayWithinAnIntForValuesAsLargeAsTheServerMaySend) {
+  constexpr int BILLION = 1'000'000'000;
+  const SampleRide large{.metres = BILLION, .seconds = BILLION, .cadence = BILLION, .heartRate = BILLION};
+  std::vector<RideRecordPtr> rides;
+  TamselCycleSessionRecord session;
+  for (int i = 0; i < 3; ++i) {
+    rides.push_back(RideEndingAt({}, large));
+    session.AddCyclingRecord(rides.back());
+  }
+  const RideFigures figures = SumUpRides(rides);
+  EXPECT_EQ(figures.metres, std::numeric_limits<int>::max());
+  EXPECT_EQ(figures.seconds, std::numeric_limits<int>::max());
+  EXPECT_EQ(static_cast<int>(figures.meanHeartRate), BILLION);
+  session.CurCyclingIndex = 3;
+  EXPECT_EQ(SumUpSession(session).heartRate, BILLION);
+  EXPECT_EQ(SumUpSession(session).cadence, BILLION);
+}
+
 TEST_F(SessionTest, PacksTheRecordingsAndKeepsTheEarlierArchiveOnAFailure) {
   const Path folder = LocalDataSystem::GetEEGFolderPath(EMAIL);
   const Path archive = LocalDataSystem::GetEEGArchivePath(EMAIL);

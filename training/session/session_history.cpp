@@ -1,6 +1,7 @@
 #include "training/session/session_history.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 
 #include "training/session/statistics.h"
@@ -29,7 +30,9 @@ bool HasRoomFor(const TamselCycleSessionRecord& session, const SessionRecord& re
   return DayOf(session) == DayOf(record) && session.GetTaskRecordCount() < GAMES_PER_SESSION;
 }
 
-int Mean(int sum, size_t count) { return count == 0 ? 0 : sum / static_cast<int>(count); }
+int Mean(std::int64_t sum, size_t count) {
+  return count == 0 ? 0 : static_cast<int>(sum / static_cast<std::int64_t>(count));
+}
 
 }  // namespace
 
@@ -69,7 +72,10 @@ std::vector<RideRecordPtr> RidesDone(const TamselCycleSessionRecord& session) {
 SessionFigures SumUpSession(const TamselCycleSessionRecord& session) {
   const std::vector<GameRecordPtr> games = GamesDone(session);
   const std::vector<RideRecordPtr> rides = RidesDone(session);
-  SessionFigures sums;
+  // Wide, since the server's values may each come near a billion. Their means fit in an int again.
+  struct {
+    std::int64_t passed = 0, attention = 0, cadence = 0, heartRate = 0, spo2 = 0, gameScore = 0, cyclingScore = 0;
+  } sums;
   const auto addShared = [&](const auto& record) {
     sums.passed += record.GetPassed();
     sums.heartRate += record.GetHeartRate();
@@ -85,7 +91,7 @@ SessionFigures SumUpSession(const TamselCycleSessionRecord& session) {
     sums.cadence += ride->GetCadence();
     sums.cyclingScore += ride->GetCyclingScore();
   }
-  return {.passed = sums.passed,
+  return {.passed = static_cast<int>(sums.passed),
           .total = session.GetTaskRecordCount() + session.GetCyclingRecordCount(),
           .attention = Mean(sums.attention, games.size()),
           .cadence = Mean(sums.cadence, rides.size()),

@@ -1,6 +1,7 @@
 #include "training/session/statistics.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "foundation/util/system_helper.h"
 #include "platform/strings.h"
@@ -19,14 +20,18 @@ std::vector<Record> Where(std::span<const Record> records, Predicate matches) {
 RideFigures SumUpRides(std::span<const RideRecordPtr> rides) {
   RideFigures figures;
   if (rides.empty()) return figures;
+  std::int64_t metres = 0, seconds = 0;
   for (const RideRecordPtr& ride : rides) {
     figures.meanHeartRate += ride->GetHeartRate();
     figures.meanCadence += ride->GetCadence();
-    figures.metres += ride->GetDistanceTravelled();
-    figures.seconds += ride->GetTimeTakenInSeconds();
+    metres += ride->GetDistanceTravelled();
+    seconds += ride->GetTimeTakenInSeconds();
   }
   figures.meanHeartRate /= rides.size();
   figures.meanCadence /= rides.size();
+  // The server's records may carry any number up to a billion.
+  figures.metres = SystemHelper::ClampToInt(metres);
+  figures.seconds = SystemHelper::ClampToInt(seconds);
   return figures;
 }
 

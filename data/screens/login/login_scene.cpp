@@ -3,6 +3,7 @@
 #include "data/accounts/create_account_manager.h"
 #include "data/accounts/login_manager.h"
 #include "data/accounts/reset_password_manager.h"
+#include "data/records/user_profile.h"
 #include "data/screens/form_kit.h"
 #include "data/screens/login/create_account_ui.h"
 #include "data/screens/login/login_ui.h"
@@ -57,6 +58,7 @@ CreateAccountUI& AddSignUp(Node& screen, const std::string& webSite) {
   Node& who = forms::FieldRow(card);
   auto& email = kit::Input(forms::Captioned(who, "Email"), {.hint = "EmailHint", .icon = "mail"});
   auto& name = kit::Input(forms::Captioned(who, "Name"), {.hint = "NameHint", .icon = "person"});
+  name.characterLimit = UserProfile::MAX_NAME_CHARACTERS;
   Node& facts = forms::FieldRow(card);
   auto& gender = AddChoice(facts, "Gender", {.type = DropdownOptions::Type::Gender});
   auto& month =

@@ -1,5 +1,6 @@
 #include "data/screens/profile/edit_popups_scene.h"
 
+#include "data/records/user_profile.h"
 #include "data/screens/form_kit.h"
 #include "data/screens/profile/picker_wheel.h"
 
@@ -73,7 +74,11 @@ std::vector<PickerWheel*> AddWheels(Node& row, Property prop) {
 }
 
 std::vector<InputField*> AddInputs(Node& row, Property prop) {
-  if (prop == Property::Name) return {&kit::Input(row, {.hint = "NameHint", .icon = "person", .rect = Rect::Grow()})};
+  if (prop == Property::Name) {
+    InputField& name = kit::Input(row, {.hint = "NameHint", .icon = "person", .rect = Rect::Grow()});
+    name.characterLimit = UserProfile::MAX_NAME_CHARACTERS;
+    return {&name};
+  }
   if (prop != Property::Password) return {};
   const auto [password, repeated] = forms::NewPasswordInputs(row, "NewPassword");
   return {&password, &repeated};

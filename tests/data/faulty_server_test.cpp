@@ -1,0 +1,242 @@
+// The data services against a server that answers wrongly: what it sends back is never logged, taken on trust or
+// allowed to double a record.
+#include <gmock/gmock.h>
+
+#include "data/accounts/create_account_manager.h"
+#include "data/accounts/reset_password_manager.h"
+#include "data/store/server_data_system.h"
+#include "platform/strings.h"
+#include "tests/data/online_fixture.h"
+
+using Kind = Fault::Kind;
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+class FaultyServer : public OnlineTest {
+ protected:
+  FaultyServer() {
+    SignIn();
+    module = LoadedModule();
+  }
+
+  static bool Flagged() { return SignedInToken()->HasUnuploadedUserFiles(); }
+  size_t Uploads() const { return server->Calls(HTTP::API_UPLOADTASK_TAMSELCYCLE).size(); }
+
+  // Kept, then uploaded at once, as at the end of a game or a ride.
+  void Finish(const GameRecordPtr& game) {
+    module->AddBrainTrainingSessionToHistory(game);
+    Upload(*game);
+  }
+  void Finish(const RideRecordPtr& ride) {
+    module->AddCyclingSessionToHistory(ride);
+    Upload(*ride);
+  }
+  void Upload(SessionRecord& record) {
+    module->SaveToLocal();
+    record.SaveToServer();
+    ASSERT_TRUE(RunUntil([&] { return !record.IsSaving(); }));
+  }
+
+  std::string AllLogged() const { return Join(log, "\n"); }
+
+  std::shared_ptr<BrainTrainingModuleData> module;
+};
+
+TEST_F(FaultyServer, AFailureIsLoggedByItsPathStatusAndSizeAndNeverByWhatItRepeats) {
+  const std::string token = SignedInToken()->GetAccessToken();
+  const std::string newPassword = "Fresh-Password-81";
+  server->Inject({.kind = Kind::Echo, .path = "api/", .status = 500});
+
+  Finish(Game(5));
+  UserProfile changed = *AccountManager::instance->GetUserProfile();
+  changed.SetPassword(newPassword);
+  AccountManager::instance->SetUserProfile(changed, /*saveToServer=*/true);
+  AccountManager::instance->GetUserProfile()->SetPreferredLaneIndex(UserProfile::RIGHT_LANE);
+  AccountManager::instance->SavePreferredLane();
+  ASSERT_TRUE(WriteFileAtomically(LocalDataSystem::GetEEGArchivePath(EMAIL), "PK eeg-bytes"));
+  AccountManager::instance->UploadEEGZipFiles();
+  module->LoadFromServer();
+  RunFor(2);
+  LoginManager::instance->Login(EMAIL, PASSWORD);
+  RunFor(2);
+
+  root.Add<CreateAccountManager>();
+  root.Add<ResetPasswordManager>();
+  Step();
+  server->Inject({.kind = Kind::Echo, .path = HTTP::API_REGISTRATION, .times = 1, .status = 409});
+  CreateAccountManager::instance->AttemptCreateAccount(
+      {.email = "lin@example.com", .name = "Lin", .bday = "011990", .password = "Other-Password-5"});
+  RunFor(1);  // before the next probe, which the fault's path would match too
+  server->Inject({.kind = Kind::Echo, .path = HTTP::API_RESETPASSWORD, .status = 500});
+  ResetPasswordManager::instance->AttemptResetPassword("lin@example.com");
+  RunFor(2);
+
+  // Each call was answered with its own request, and each failure reached its caller.
+  EXPECT_GE(server->Calls("api/").size(), 7u);
+  EXPECT_EQ(failures.size(), 1u);
+  EXPECT_THAT(failures.at(0), HasSubstr(PASSWORD));
+  EXPECT_TRUE(Flagged());
+
+  const std::string logged = AllLogged();
+  for (const std::string& secret : {token, server->ApiKey(), std::string(PASSWORD), newPassword,
+                                    std::string("Other-Password-5"), std::string("PK eeg-bytes")})
+    EXPECT_THAT(logged, Not(HasSubstr(secret)));
+  for (const char* reading : {"averageHeartRate", "mentalState", "1,2|3,4"})
+    EXPECT_THAT(logged, Not(HasSubstr(reading)));
+  EXPECT_EQ(CountLogged("POST api/common/uploadTamselCycleTask failed: status 500, "), 1);
+  EXPECT_EQ(CountLogged("POST api/login failed: status 500, "), 1);
+  EXPECT_EQ(CountLogged("GET api/common/queryTamselCycleTasks failed: status 500, "), 1);
+  EXPECT_EQ(CountLogged("POST registration failed: status 409, "), 1);
+}
+
+TEST_F(FaultyServer, ARecordWhoseAnswerWasLostIsNotSentAgain) {
+  server->KeepRepeats(true);
+  Break({.kind = Kind::LoseAnswer, .path = "api/common/upload"});
+  const auto game = Game(5);
+  const auto ride = Ride(900);
+  Finish(game);
+  Finish(ride);
+  // Long enough ago to be left out of the recent history, it was sent and held all the same.
+  const auto old = Game(6, Time::UtcNow().AddDays(-30));
+  Finish(old);
+  ASSERT_EQ(Uploads(), 3u);
+  ASSERT_TRUE(Flagged());
+
+  // The answers are still lost, and a sign-in that sent again would leave each twice.
+  Sync(LoadedModule());
+  EXPECT_EQ(Uploads(), 3u);
+  EXPECT_EQ(Held().tasks.size(), 3u);
+  EXPECT_FALSE(Flagged());
+  module = LoadedModule();
+  EXPECT_FALSE(module->HasPendingUploads());
+  EXPECT_EQ(module->GetSessionHistory().size(), 2u);
+
+  // A record first sent by the sync itself, whose answer is lost too, is also found and sent once.
+  Mend();
+  module->AddBrainTrainingSessionToHistory(Game(7));
+  module->SaveToLocal();
+  Break({.kind = Kind::LoseAnswer, .path = "api/common/upload"});
+  Sync(module);
+  EXPECT_EQ(Uploads(), 4u);
+  EXPECT_EQ(Held().tasks.size(), 4u);
+  EXPECT_FALSE(module->HasPendingUploads() || Flagged());
+}
+
+TEST_F(FaultyServer, ARedirectedUploadIsNotTakenForAnAcceptedOne) {
+  for (const int status : {301, 302, 303, 307}) {
+    SCOPED_TRACE(status);
+    // The profile's address answers a GET with an "id".
+    Break({.kind = Kind::Redirect,
+           .path = "api/common/upload",
+           .status = status,
+           .body = "/api/common/getCurrentUserInfo"});
+    const auto game = Game(status);
+    int saved = 0;
+    Object owner;  // the listener goes with the count
+    game->e_OnSaveToServerSuccessful.Add(owner, [&] { ++saved; });
+    Finish(game);
+    EXPECT_EQ(saved, 0);
+    EXPECT_EQ(game->GetUploadStatus(), UploadStatus::Pending);
+    EXPECT_TRUE(Flagged());
+    EXPECT_EQ(server->Calls(HTTP::API_USERINFO).size(), 1u);  // the sign-in's own
+  }
+  Mend();
+  Sync(module);
+  EXPECT_EQ(Held().tasks.size(), 4u);
+  EXPECT_EQ(module->GetSessionHistory().size(), 4u);
+  EXPECT_FALSE(Flagged());
+}
+
+TEST_F(FaultyServer, AProfileWhoseTextsAreLongerThanTheFormsTakeIsABadAnswer) {
+  const auto userInfo = [](const char* key, size_t characters) {
+    Json profile = {{"id", 1}, {"emailAddress", EMAIL}, {"name", "Mei"}};
+    profile[key] = std::string(characters, 'n');
+    return DumpJson(profile);
+  };
+  const std::tuple<const char*, size_t, bool> cases[] = {
+      {"name", UserProfile::MAX_NAME_CHARACTERS, true},
+      {"name", UserProfile::MAX_NAME_CHARACTERS + 1, false},
+      {"name", 300'000, false},
+      {"country", 10'000, false},
+  };
+  for (const auto& [key, characters, accepted] : cases) {
+    SCOPED_TRACE(characters);
+    failures.clear();
+    server->Inject({.kind = Kind::Garbage, .path = HTTP::API_USERINFO, .times = 1, .body = userInfo(key, characters)});
+    LoginManager::instance->Login(EMAIL, PASSWORD);
+    RunFor(2);
+    EXPECT_EQ(failures.empty(), accepted);
+    EXPECT_LE(CharacterCount(AccountManager::instance->GetUserProfile()->GetName()), UserProfile::MAX_NAME_CHARACTERS);
+  }
+}
+
+// Beyond what a record can hold, a number would overflow a total or a sum, or turn into "INF" in the next upload.
+TEST_F(FaultyServer, ANumberBeyondWhatARecordHoldsIsABadAnswerAndChangesNothing) {
+  Finish(Ride(900));
+  Json ride = Held().tasks.at(0);
+  const auto history = [&ride](const char* key, const Json& value) {
+    Json answer = {
+        {"totalGameDurationInSeconds", 60},     {"totalGamesPlayed", 1}, {"totalCyclingDurationInSeconds", 58},
+        {"totalDistanceTravelledInMeter", 900}, {"averageCadence", 55},  {"data", Json::array({ride})}};
+    (answer.contains(key) ? answer[key] : answer["data"][0][key]) = value;
+    return DumpJson(answer);
+  };
+  const auto progress = [](const char* key, const Json& value) {
+    Json answer = {{"gameId", "B2SL"},      {"maxUnlockedLevel", 2},           {"timeSpent", 30},
+                   {"highestScore", "[5]"}, {"highestAttentionScore", "[50]"}, {"highestRelaxationScore", "[40]"},
+                   {"passed", "[True]"}};
+    answer[key] = value;
+    return DumpJson(Json::array({answer}));
+  };
+  const std::tuple<const char*, std::string> answers[] = {
+      {HTTP::API_QUERYTASK_TAMSELCYCLE, history("totalGamesPlayed", 2147483647)},
+      {HTTP::API_QUERYTASK_TAMSELCYCLE, history("totalDistanceTravelledInMeter", "1e10")},
+      {HTTP::API_QUERYTASK_TAMSELCYCLE, history("distanceTravelledInMeters", 2147483000)},
+      {HTTP::API_QUERYTASK_TAMSELCYCLE, history("averageHeartRate", 1e300)},
+      {HTTP::API_QUERYTASK_TAMSELCYCLE, history("timeTakenInSeconds", -3e9)},
+      {HTTP::API_TAMSELCYCLEACTIVITYPROGRESS, progress("timeSpent", 1e39)},
+  };
+  const auto shown = [this] {
+    const auto rides = module->GetRecentCyclingSessionRecords();
+    return fmt::format("{} {} {} {} {} {} {} {}", module->GetTotalGamesPlayed(), module->GetTotalDistanceTravelled(),
+                       rides.size(), rides.at(0)->GetDistanceTravelled(), rides.at(0)->GetHeartRate(),
+                       rides.at(0)->GetTimeTakenInSeconds(), module->GetActivityProgress("B2SL")->BuildUploadBody(),
+                       module->GetActivityProgress("B2SL")->GetMaxUnlockedLevel());
+  };
+  module->LoadFromServer();
+  ASSERT_TRUE(RunUntil([&] { return !module->IsLoading(); }));
+  const std::string before = shown();
+  for (const auto& [path, body] : answers) {
+    SCOPED_TRACE(body);
+    Break({.kind = Kind::Garbage, .path = path, .body = body});
+    module->LoadFromServer();
+    ASSERT_TRUE(RunUntil([&] { return !module->IsLoading(); }));
+    EXPECT_THAT(ServerDataSystem::instance->LatestFailMessage, testing::StartsWith("Unusable answer"));
+    EXPECT_EQ(shown(), before);
+    Mend();
+  }
+
+  // A list entry that no float can hold reads as nothing, and the next upload holds a number in its place.
+  Break({.kind = Kind::Garbage,
+         .path = HTTP::API_TAMSELCYCLEACTIVITYPROGRESS,
+         .body = progress("highestAttentionScore", "[1e39,60]")});
+  module->LoadFromServer();
+  ASSERT_TRUE(RunUntil([&] { return !module->IsLoading(); }));
+  EXPECT_THAT(module->GetActivityProgress("B2SL")->BuildUploadBody(),
+              AllOf(HasSubstr(R"("highestAttentionScore":[0,60,0,)"), Not(HasSubstr("INF"))));
+
+  // At the bound, a total takes more and stops at the largest int.
+  Mend();
+  Break({.kind = Kind::Garbage,
+         .path = HTTP::API_QUERYTASK_TAMSELCYCLE,
+         .body = history("totalDistanceTravelledInMeter", 1e9)});
+  module->LoadFromServer();
+  ASSERT_TRUE(RunUntil([&] { return !module->IsLoading(); }));
+  ASSERT_EQ(module->GetTotalDistanceTravelled(), 1'000'000'000);
+  for (int i = 0; i < 2; ++i) module->AddTotalDistanceTravelled(1'000'000'000);
+  EXPECT_EQ(module->GetTotalDistanceTravelled(), std::numeric_limits<int>::max());
+}
+
+}  // namespace
