@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <thread>
 
 #include "engine/core/assets.h"
+#include "foundation/audio/mix_levels.h"
 #include "platform/media/audio.h"
 #include "tests/support/temp_folder.h"
 
@@ -16,6 +18,7 @@ constexpr double FULL_SCALE = 32768;
 constexpr double CLICK_RATIO = 2.5;
 constexpr double AUDIBLE_JUMP = 0.01;
 constexpr int NEIGHBOURHOOD = 220;
+constexpr size_t LOUDNESS_WINDOW = 17640;  // 0.4 s
 
 Path Sound(const char* name) { return ShippedAssetFolder() / fmt::format("sounds/{}.ogg", name); }
 Path Music(const char* name) { return ShippedAssetFolder() / fmt::format("music/{}.ogg", name); }
@@ -71,6 +74,53 @@ std::vector<size_t> Clicks(const std::vector<double>& heard) {
     if (jumps[i] > CLICK_RATIO * near) clicks.push_back(i);
   }
   return clicks;
+}
+
+// The level of the loudest 0.4 s, in dB of full scale: how loud a sound seems.
+double Loudness(const std::vector<double>& heard) {
+  std::vector<double> energy(heard.size() + 1, 0);
+  for (size_t i = 0; i < heard.size(); ++i) energy[i + 1] = energy[i] + heard[i] * heard[i];
+  const size_t window = std::min(LOUDNESS_WINDOW, heard.size());
+  double loudest = 0;
+  for (size_t end = window; end < energy.size(); ++end) loudest = std::max(loudest, energy[end] - energy[end - window]);
+  return 10 * std::log10(loudest / static_cast<double>(window));
+}
+
+// Plays a file once, alone, at a volume of the mix, and measures what came out.
+double HeardLoudness(const Path& file, float volume) {
+  Recording recording;
+  const bool music = file.parent_path().filename() == "music";
+  auto voice = recording.output->Play({.file = file, .volume = volume, .streamed = music});
+  recording.Listen(*ReadSoundLength(file) + 0.1f);
+  voice.reset();
+  return Loudness(recording.Take());
+}
+
+TEST(RecordedSound, TheRideIsMixedSoThatEachOfItsSoundsIsHeard) {
+  const double music = HeardLoudness(Music("ride"), mix::MUSIC);
+  const double rolling = HeardLoudness(Sound("BicycleRoll"), mix::ROLLING);
+  const double alert = HeardLoudness(Sound("HeartAlert"), mix::ALERT);
+  std::vector<double> ambience;
+  for (const char* name :
+       {"CityBirds", "CityBreeze", "CityChatter", "CityMyna", "CityBell", "CityHorn", "CityTempleChime"})
+    ambience.push_back(HeardLoudness(Sound(name), mix::AMBIENCE));
+  const auto [quietest, loudest] = std::ranges::minmax(ambience);
+
+  EXPECT_LT(rolling, music - 6);
+  EXPECT_GT(quietest, rolling);
+  EXPECT_LT(loudest, music);
+  EXPECT_LT(loudest - quietest, 1.5);
+  EXPECT_GT(alert, music + 3);
+  EXPECT_LT(alert, music + 7);
+}
+
+TEST(RecordedSound, ARightAndAWrongAnswerSoundEquallyLoud) {
+  for (const auto& [right, wrong] : {std::pair{"RevealSuccess", "RevealFail"},
+                                     {"RevealCorrect", "RevealWrong"},
+                                     {"Correct", "Wrong"},
+                                     {"RoundPass", "RoundFail"},
+                                     {"RoundOverPass", "RoundOverFail"}})
+    EXPECT_NEAR(HeardLoudness(Sound(right), 1), HeardLoudness(Sound(wrong), 1), 1) << right << " and " << wrong;
 }
 
 TEST(RecordedSound, LoopsAndMusicStartStopPauseAndChangeWithoutAClick) {
