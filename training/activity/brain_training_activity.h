@@ -127,7 +127,8 @@ class BrainTrainingActivity : public Component {
   void ShowResultsPanel();
   // There is a task, and it is not the demo's: the results then name the place.
   bool IsSessionGame() const;
-  std::string ActivityName() const { return IsSessionGame() ? taskDetails->locationName : ""; }
+  // The task's place, the demo's too; empty without a task.
+  std::string ActivityName() const { return taskDetails ? taskDetails->locationName : ""; }
 
   int currentRound = 0;
   float passingGameScorePercentage = 0;
