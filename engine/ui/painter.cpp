@@ -136,10 +136,12 @@ void Painter::DrawText(const std::shared_ptr<const TextLayout>& text, Vec2 topLe
   // A text of one colour is rendered white and tinted, so that changing its colour costs nothing.
   const bool tinted = !text->HasColors();
   const TextureCache::Entry& entry = textures.OfText(text, RasterScale(), tinted ? WHITE : color.WithAlpha(1));
-  const Vec2 corner = topLeft + Vec2(entry.offset.x, -entry.offset.y) / entry.scale;
-  const Vec2 extent = Vec2(entry.texture->size) / entry.scale;
-  AddTextured(*entry.texture, {corner - Vec2(0, extent.y), corner + Vec2(extent.x, 0)},
-              tinted ? color : WHITE.WithAlpha(color.a), {});
+  for (const TextureCache::Piece& piece : entry.pieces) {
+    const Vec2 corner = topLeft + Vec2(piece.offset.x, -piece.offset.y) / entry.scale;
+    const Vec2 extent = Vec2(piece.texture->size) / entry.scale;
+    const Box box{corner - Vec2(0, extent.y), corner + Vec2(extent.x, 0)};
+    if (IsVisible(box)) AddTextured(*piece.texture, box, tinted ? color : WHITE.WithAlpha(color.a), {});
+  }
 }
 
 void Painter::Custom(const Box& box, const std::function<void(const Box&)>& draw) {

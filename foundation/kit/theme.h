@@ -35,6 +35,6 @@ namespace layer {
 // A wait that a screen shows (WAIT) is under the blocker, whose remark tells of the work that holds it up now.
 inline constexpr int BOARD = -10, SCREEN = 0, HUD = 10, MENU = 20, PROMPT = 30, LOADING = 100, WAIT = 105,
                      BLOCKER = 110, POPUP = 120;
-}
+}  // namespace layer
 
 }  // namespace theme

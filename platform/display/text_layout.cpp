@@ -13,7 +13,7 @@ namespace {
 
 using Kind = Markup::Span::Kind;
 
-// No texture is asked to be larger than this on a side.
+// No texture is asked to be larger than this on a side; a larger text is cut into pieces of this size.
 constexpr int MAX_RASTER_SIDE = 8192;
 // To Pango an opacity of 0 means "not set".
 constexpr guint16 UNSEEN = 1;
@@ -176,20 +176,27 @@ size_t TextLayout::ByteOffsetAt(float x) const {
   return at + ByteOffsetOfCharacter(std::string_view(shaped->markup.text).substr(at), trailing);
 }
 
-TextLayout::Raster TextLayout::Render(float pixelsPerUnit, Color color) const {
+std::vector<TextLayout::Raster> TextLayout::Render(float pixelsPerUnit, Color color) const {
   PangoRectangle ink;
   pango_layout_get_extents(shaped->layout.get(), &ink, nullptr);
   const Vec2 inkMin = Vec2(FromPango(ink.x), FromPango(ink.y)) - origin;
   const Vec2 inkMax = inkMin + Vec2(FromPango(ink.width), FromPango(ink.height));
   const Vec2 offset = glm::floor(inkMin * pixelsPerUnit) - 1.f;
   const glm::ivec2 pixels = glm::ceil(inkMax * pixelsPerUnit) + 1.f - offset;
-  return {DrawWithCairo(glm::min(pixels, MAX_RASTER_SIDE),
-                        [&](cairo_t* cairo) {
-                          cairo_translate(cairo, -offset.x, -offset.y);
-                          cairo_scale(cairo, pixelsPerUnit, pixelsPerUnit);
-                          cairo_set_source_rgb(cairo, color.r, color.g, color.b);
-                          cairo_move_to(cairo, -origin.x, -origin.y);
-                          pango_cairo_show_layout(cairo, shaped->layout.get());
-                        }),
-          offset};
+  std::vector<Raster> pieces;
+  for (int y = 0; y < pixels.y; y += MAX_RASTER_SIDE) {
+    for (int x = 0; x < pixels.x; x += MAX_RASTER_SIDE) {
+      const Vec2 corner = offset + Vec2(x, y);
+      pieces.push_back({DrawWithCairo(glm::min(pixels - glm::ivec2(x, y), MAX_RASTER_SIDE),
+                                      [&](cairo_t* cairo) {
+                                        cairo_translate(cairo, -corner.x, -corner.y);
+                                        cairo_scale(cairo, pixelsPerUnit, pixelsPerUnit);
+                                        cairo_set_source_rgb(cairo, color.r, color.g, color.b);
+                                        cairo_move_to(cairo, -origin.x, -origin.y);
+                                        pango_cairo_show_layout(cairo, shaped->layout.get());
+                                      }),
+                        corner});
+    }
+  }
+  return pieces;
 }
