@@ -424,6 +424,19 @@ TEST_F(RideTest, TheDemoStopsAfter150MetresKeepsNothingAndOffersEveryGame) {
   driver.WaitForScene(SCENE::A3SR_Bakery);
 }
 
+TEST_F(RideTest, AGoalLeftOpenGoesWithTheRideAndCoversNoChoiceAfterIt) {
+  Steer(driver, &DeviceControls::cadence, 120.f);
+  Open({.from = B1SL, .to = C2BE, .isDemo = true});
+  if (driver.Sees("TaskList")) driver.Tap("TaskList/OK");
+  driver.Tap("ExpandedMap/Ride_MapClose");
+  driver.WaitToSee("OkPopup/Popup");
+  driver.WaitToSee("DemoDestinations", 60);
+  EXPECT_GE(ride().GetDistanceCoveredInMeters(), 150);
+  EXPECT_FALSE(driver.Sees("OkPopup/Popup"));
+  driver.Tap("DemoDestinations/A3SR");
+  EXPECT_TRUE(session().IsCurrentTaskLocation(A3SR));
+}
+
 TEST_F(RideTest, AnExplorerRidesWithoutAnAccountAndChoosesTheWay) {
   driver.Restart([](DriverOptions& options) { options.config.cityExploreMode = true; });
   driver.WaitForScene(SCENE::PrototypeSmallCityExplorer);
