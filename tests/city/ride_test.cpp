@@ -22,6 +22,7 @@
 #include "foundation/pool/object_pool_handler.h"
 #include "foundation/scenes/load_scene_button.h"
 #include "foundation/scenes/scene_loader.h"
+#include "foundation/text/text_manager.h"
 #include "foundation/util/system_helper.h"
 #include "tests/city/traffic_watch.h"
 #include "tests/drive/device_steps.h"
@@ -187,6 +188,14 @@ TEST_F(RideTest, ThePaceFollowsTheSensorOnlyWhileItIsConnected) {
 
 TEST_F(RideTest, WithoutTheSensorAHeldFingerRidesAfterAMoment) {
   OpenAndSetOff({.from = B1SL, .to = C2BE, .withSensor = false});
+  // The hint in the corner tells it, and only once.
+  const auto told = [&] {
+    const std::string screen = driver.DescribeScreen(), hint = Localized("Ride_HoldToRide");
+    int times = 0;
+    for (size_t at = screen.find(hint); at != std::string::npos; at = screen.find(hint, at + 1)) ++times;
+    return times;
+  };
+  for (int second = 0; second < 4; ++second, driver.RunFor(1)) EXPECT_EQ(told(), 1) << "after " << second << " s";
   HoldFinger(driver);
   EXPECT_EQ(MetresIn(0.7), 0);
   EXPECT_TRUE(driver.Sees("HoldRing"));
