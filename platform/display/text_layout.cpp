@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/display/cairo_bitmap.h"
+#include "platform/display/line_breaks.h"
 #include "platform/display/markup.h"
 #include "platform/strings.h"
 
@@ -73,21 +74,6 @@ std::vector<PangoAttribute*> AttributesOf(const Markup::Span& span, const TextLa
   return {};
 }
 
-// Left to itself Pango breaks Korean after any syllable, but readers expect a break only at a blank.
-std::vector<std::string_view> KoreanWords(std::string_view text) {
-  std::vector<std::string_view> words;
-  for (size_t begin = 0, end = 0; begin < text.size(); begin = end + 1) {
-    end = std::min(text.find_first_of(" \n", begin), text.size());
-    const std::string_view word = text.substr(begin, end - begin);
-    for (const char* letter = word.data(); letter < word.data() + word.size(); letter = g_utf8_next_char(letter)) {
-      if (g_unichar_get_script(g_utf8_get_char(letter)) != G_UNICODE_SCRIPT_HANGUL) continue;
-      words.push_back(word);
-      break;
-    }
-  }
-  return words;
-}
-
 void SetAttributes(PangoLayout* layout, const Markup& markup, const TextLayout::Style& style,
                    TextLayout::Overflow overflow) {
   PangoAttrList* list = pango_attr_list_new();
@@ -100,10 +86,12 @@ void SetAttributes(PangoLayout* layout, const Markup& markup, const TextLayout::
   add(pango_attr_line_height_new_absolute(ToPango(style.size * style.lineHeight)));
   // Only a break that a soft hyphen asked for gets a hyphen.
   add(pango_attr_insert_hyphens_new(Contains(markup.text, "\u00AD")));
+  // Left to itself Pango breaks Korean after any syllable, Chinese and Japanese after any character and Thai between
+  // any two words. Where no break is left that fits, the caller breaks words.
   if (overflow == TextLayout::Overflow::WrapWords) {
-    for (const std::string_view word : KoreanWords(markup.text)) {
-      const size_t begin = word.data() - markup.text.data();
-      add(pango_attr_allow_breaks_new(false), begin, begin + word.size());
+    for (const std::string_view run : UnbreakableRuns(markup.text)) {
+      const size_t begin = run.data() - markup.text.data();
+      add(pango_attr_allow_breaks_new(false), begin, begin + run.size());
     }
   }
   for (const Markup::Span& span : markup.spans)
