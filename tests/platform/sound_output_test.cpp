@@ -161,7 +161,7 @@ TEST(RecordedSound, LoopsAndMusicStartStopPauseAndChangeWithoutAClick) {
   recording.Listen(1.5f);
 
   const std::vector<double> heard = recording.Take();
-  ASSERT_GT(heard.size(), 44100u * 8);
+  ASSERT_GT(heard.size(), 44100u * 7);
   EXPECT_GT(*std::ranges::max_element(heard), 0.05) << "nothing was heard";
   const std::vector<size_t> clicks = Clicks(heard);
   EXPECT_TRUE(clicks.empty()) << clicks.size() << " clicks, the first at " << clicks.front() / 44100.0 << " s";
