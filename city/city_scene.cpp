@@ -18,6 +18,7 @@
 #include "engine/spatial/world_view.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/audio/bgm_player.h"
+#include "foundation/audio/mix_levels.h"
 #include "foundation/audio/play_random_audios.h"
 #include "foundation/kit/kit.h"
 #include "foundation/scenes/load_scene_button.h"
@@ -29,7 +30,6 @@ namespace {
 // In the bicycle's space. The camera keeps a little toward the middle of the road, clear of the trees.
 constexpr Vec3 CAMERA_ANCHOR{0.75f, 2.35f, -4.3f}, CAMERA_FOCUS{0.15f, 1.5f, 4}, RAY_ANCHOR{0, 0.6f, 0.3f};
 constexpr Vec3 BICYCLE_SIZE{0.6f, 1.7f, 1.8f};
-constexpr float ROLLING_VOLUME = 0.5f;
 
 // In a place's space: from the middle of its front, with z across the street.
 constexpr Vec3 ARRIVAL_ANCHOR{3.5f, 2.8f, 15.8f}, ARRIVAL_FOCUS{0, 4, -5}, ENTRANCE{0, 1.9f, -1.5f};
@@ -101,7 +101,7 @@ Bicycle& AddBicycle(Node& root, const PerLane<LanePaths>& lanes, Lane lane) {
                      .cameraFocusPoint = AddSpatial(boom, "CameraFocus", CAMERA_FOCUS * towardMiddle),
                      .cameraAnchorPoint = AddSpatial(boom, "CameraAnchor", CAMERA_ANCHOR * towardMiddle),
                      .rayAnchor = AddSpatial(node, "RayAnchor", RAY_ANCHOR),
-                     .bikeAudio = node.Add<AudioSource>(AudioClip::Sound("BicycleRoll"), true, ROLLING_VOLUME)});
+                     .bikeAudio = node.Add<AudioSource>(AudioClip::Sound("BicycleRoll"), true, mix::ROLLING)});
   boom.Add<CameraBoom>();
   node.Add<BicycleAnimator>(AddCyclists(node));
   node.Add<Collider>(

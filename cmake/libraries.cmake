@@ -6,7 +6,7 @@ find_package(GTest CONFIG REQUIRED)
 find_package(ZXing REQUIRED)
 
 pkg_check_modules(PlatformLibs REQUIRED IMPORTED_TARGET
-  sdl2 SDL2_mixer alsa glesv2 pangocairo librsvg-2.0 vorbisfile theoradec libv4l2 libcurl libzip)
+  sdl2 SDL2_mixer alsa glesv2 pangocairo librsvg-2.0 vorbisfile theoradec libv4l2 libcurl libzip icu-uc)
 pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)
 pkg_check_modules(Pcre2 REQUIRED IMPORTED_TARGET libpcre2-8)
 pkg_check_modules(MuParser REQUIRED IMPORTED_TARGET muparser)

@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Synthesises assets/sounds and assets/music, and fails if a decoded file clips or clicks."""
+"""Synthesises assets/sounds and assets/music, levelled by loudness, and fails if a decoded file clips or clicks."""
 
 import argparse
 import sys
@@ -13,27 +13,35 @@ from sound import city, effects, machines, music, ogg, synth
 ASSETS = Path(__file__).resolve().parent.parent / "assets"
 
 
+# Where the encoder leaves a loop's seam rougher than the sound around it, the loop is turned to begin a little later;
+# where it leaves a single sound's ends short of silence, the sound is given a moment of silence at each.
+TURN = 0.05
+TRIES = 40
+
+
 @dataclass
 class Family:
     recipes: dict
-    peak: float
+    loudness: float  # dB of full scale, as `synth.loudness` measures it
     loops: bool = False
+    turns: bool = True  # whether a loop may begin anywhere; a piece of music begins at its start
     folder: str = "sounds"
     quality: int = 4
 
 
+# A family's files sound equally loud; how loud each is played against the others is the app's own mix.
 FAMILIES = (
-    Family(effects.TOUCHES, peak=0.35),
-    Family(effects.MOVEMENTS, peak=0.4),
-    Family(effects.RIGHT, peak=0.5),
-    Family(effects.WRONG, peak=0.4),
-    Family(effects.ALERTS, peak=0.5),
-    Family(machines.STARTS, peak=0.5),
-    Family(machines.ROAD_LOOPS, peak=0.4, loops=True, quality=6),
-    # The app plays these two families very quietly, so they use the full range.
-    Family(machines.WORKSHOP_LOOPS, peak=0.88, loops=True, quality=6),
-    Family(city.AMBIENCE, peak=0.92),
-    Family(music.PIECES, peak=0.6, folder="music", quality=2),
+    Family(effects.TOUCHES, loudness=-23),
+    Family(effects.MOVEMENTS, loudness=-22),
+    Family(effects.RIGHT, loudness=-18),
+    Family(effects.WRONG, loudness=-18),
+    Family(effects.ALERTS, loudness=-18),
+    Family(machines.STARTS, loudness=-18),
+    Family(machines.ROAD_LOOPS, loudness=-19, loops=True, quality=6),
+    # The app plays these two families very quietly, so they are made loud.
+    Family(machines.WORKSHOP_LOOPS, loudness=-15, loops=True, quality=6),
+    Family(city.AMBIENCE, loudness=-14),
+    Family(music.PIECES, loudness=-14, loops=True, turns=False, folder="music", quality=2),
 )
 
 
@@ -41,15 +49,32 @@ def decibels(level):
     return 20 * np.log10(level)
 
 
+def variant(sound, family, attempt):
+    if not family.loops:
+        return np.pad(sound, synth.samples(attempt * TURN / 5))
+    return np.roll(sound, -synth.samples(attempt * TURN)) if family.turns else sound
+
+
+def encode(path, sound, family):
+    """Writes the file and gives back what a player decodes from it."""
+    for attempt in range(TRIES if family.turns else 1):
+        ogg.write(path, variant(sound, family, attempt), family.quality)
+        heard = ogg.read(path)
+        if not any(ogg.faults(heard, family.loops)):
+            break
+    return heard
+
+
 def make(name, family):
     """Writes one file, prints its figures and says whether it is free of faults."""
     path = ASSETS / family.folder / f"{name}.ogg"
     synth.seed(name)
-    ogg.write(path, synth.at_peak(family.recipes[name](), family.peak), family.quality)
-    heard = ogg.read(path)
+    sound, held = synth.at_loudness(family.recipes[name](), family.loudness, ogg.CEILING)
+    heard = encode(path, sound, family)
     faults = ", ".join(ogg.faults(heard, family.loops))
     print(f"{name:18} {len(heard) / synth.RATE:5.2f} s  peak {decibels(np.abs(heard).max()):5.1f} dB  "
-          f"rms {decibels(heard.std()):5.1f} dB  {path.stat().st_size / 1000:3.0f} KB  {faults or 'ok'}")
+          f"loudness {decibels(synth.loudness(heard)):5.1f} dB{' (held at its peak)' if held else ''}  "
+          f"{path.stat().st_size / 1000:3.0f} KB  {faults or 'ok'}")
     return not faults
 
 

@@ -70,6 +70,11 @@ void HUDMenu::ShowDestination(const std::string& destinationInstruction) {
 void HUDMenu::HideDestination() { ui.destinationUI.node().SetActive(false); }
 
 void HUDMenu::ShowStartCyclingPrompt(Action onEndAction) {
+  // Riding by touch, the hint in the corner says already how to start.
+  if (!ApplicationManager::instance->controlBikeViaSensor) {
+    if (onEndAction) onEndAction();
+    return;
+  }
   ui.startCyclingPedal.Show(START_TOAST_TIME, std::move(onEndAction));
 }
 

@@ -108,8 +108,8 @@ HUDMenu& AddHud(Node& root, CityNavigationManager& city) {
                              Rect::At(anchor::TOP_LEFT, {theme::MARGIN, UNDER_FIGURES.position.y + 12}));
   if (app.useVudozIder) AddHeadbandLights(lights);
   if (app.controlBikeViaSensor) AddSensorLight(lights);
-  const char* startKey = app.controlBikeViaSensor ? "Ride_StartPedalling" : "Ride_HoldToRide";
-  ToastPrompt& start = AddToast(layer, startKey, "directions_bike", UNDER_FIGURES);
+  // Riding by touch, the hint of the controls takes its place.
+  ToastPrompt& start = AddToast(layer, "Ride_StartPedalling", "directions_bike", UNDER_FIGURES);
   ToastPrompt& destination = AddToast(layer, {}, "place", UNDER_FIGURES);
 
   Node& menus = kit::Layer(hud, "Menus", theme::layer::MENU);

@@ -39,15 +39,19 @@ void AddDemoTile(Node& grid, LocationID location) {
   tile.OnClick([location] { PlayInDemo(location); });
 }
 
+// Low enough for the card to stand clear of the ride's figures along the top, and of the controls in the corners.
+constexpr float JOURNEY_PICTURE = 196, JOURNEY_MARK = 92;
+
 }  // namespace
 
 TaskListUI& AddTaskList(Node& layer, Bicycle& bicycle) {
   Node& root = kit::Veil(layer, "TaskList");
-  Node& card = kit::Card(root, {.width = 680, .gap = 20});
+  Node& card = kit::Card(root, {.width = 680, .gap = 14});
   kit::Heading(card, "Ride_NextStop", {.color = theme::PRIMARY});
-  Image& destination = kit::Picture(card, {}, Rect::Sized(240, 240));
-  Node& checkMark =
-      *kit::Mark(destination.node(), true, Rect::At(anchor::BOTTOM_RIGHT, {14, -4}, Vec2(110))).node().parent();
+  Image& destination = kit::Picture(card, {}, Rect::Sized(JOURNEY_PICTURE, JOURNEY_PICTURE));
+  Node& checkMark = *kit::Mark(destination.node(), true, Rect::At(anchor::BOTTOM_RIGHT, {14, -4}, Vec2(JOURNEY_MARK)))
+                         .node()
+                         .parent();
   Node& holder = card.AddChild("Banner", Rect::Sized(0, 146));
   std::vector<Node*> banners;
   for (int value = 0; value < GAME_LOCATION_COUNT; ++value) banners.push_back(&AddBanner(holder, LocationID{value}));

@@ -5,6 +5,7 @@
 #include "city/hud/cyclist_status_ui.h"
 #include "city/hud/direction_controller_ui.h"
 #include "city/hud/hud_menu.h"
+#include "city/maps/expanded_map.h"
 #include "city/maps/minimap.h"
 #include "city/ride/interactable_location.h"
 #include "city/ride/physical_training_activity.h"
@@ -68,6 +69,7 @@ void CityNavigationManager::HideRidePanels() {
   for (Component* panel : std::initializer_list<Component*>{directionControllerUI, cyclistStatusUI, minimap, hudMenu})
     panel->node().SetActive(false);
   alertUI->SetActive(false);
+  ExpandedMap::CloseGoal();
 }
 
 Routine CityNavigationManager::StopDemoAfterItsDistance() {

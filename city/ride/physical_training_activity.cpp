@@ -10,6 +10,7 @@
 #include "devices/managers/qhx_manager.h"
 #include "devices/recording/eeg_recorder.h"
 #include "foundation/audio/audio_manager.h"
+#include "foundation/audio/mix_levels.h"
 #include "foundation/startup/application_manager.h"
 #include "foundation/util/system_helper.h"
 #include "platform/strings.h"
@@ -120,7 +121,7 @@ void PhysicalTrainingActivity::TriggerAlert() {
   const CityNavigationManager& city = *CityNavigationManager::instance;
   city.alertUI->SetActive(true);
   city.directionControllerUI->ButtonInteraction(false);
-  PlaySound("HeartAlert");
+  PlaySound("HeartAlert", mix::ALERT);
   timePlayedOnLastAlert = timePlayed;
 }
 

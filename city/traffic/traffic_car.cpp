@@ -8,6 +8,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/spatial/mesh_renderer.h"
 #include "foundation/audio/audio_source.h"
+#include "foundation/audio/mix_levels.h"
 #include "platform/strings.h"
 
 namespace {
@@ -27,7 +28,7 @@ constexpr float STANDING_SPEED = 1;
 constexpr Seconds SILENT_AFTER = 2, ENGINE_START_TIME = 2;
 constexpr float ENGINE_START_RANGE = 20, ENGINE_RANGE = 200;
 // A car further off holds none of the mixer's voices.
-constexpr float EARSHOT = 40, ENGINE_VOLUME = 0.45f;
+constexpr float EARSHOT = 40;
 
 constexpr float LEAST_MASS = 4000, WHEEL_MASS = 1500, SUSPENSION_DISTANCE = 0.05f;
 constexpr float RAY_HEIGHT = 0.5f, RAY_AHEAD_OF_AXLE = 0.6f;
@@ -227,7 +228,7 @@ void TrafficCar::LateUpdate() {
   if (!body) return;
   engineSound.distance = glm::distance(body->Position(), bicycle.Position());
   const float nearness = 1 - engineSound.distance / EARSHOT;
-  engineSound.volume = ENGINE_VOLUME * nearness * nearness;
+  engineSound.volume = mix::ENGINE * nearness * nearness;
   if (nearness <= 0) {
     engineSound.Stop();
   } else if (!engineSound.IsPlaying() && !IsRidePaused() && !hasStopped && !engineStart) {

@@ -33,6 +33,25 @@ class SubtitleBand final : public Widget {
   }
 };
 
+// Keeps the band on the lower part of the clip as it is drawn, which is lower or narrower than its node when the
+// screen's shape is not the clip's.
+class BandOnClip final : public Widget {
+ public:
+  BandOnClip(const Image& screen, Node& band) : screen(screen), band(band) {}
+
+ private:
+  void Arrange(const Box& box) override {
+    const Box clip = screen.FittedIn(box);
+    if (box.Size().x <= 0 || box.Size().y <= 0 || clip.Size().y <= 0) return;
+    const Vec2 low = (clip.min - box.min) / box.Size(), high = (clip.max - box.min) / box.Size();
+    band.rect.anchorMin = low;
+    band.rect.anchorMax = {high.x, low.y + SUBTITLE_SHARE * (high.y - low.y)};
+  }
+
+  const Image& screen;
+  Node& band;
+};
+
 // A row of buttons over the dimmed picture.
 Node& AddOverlay(Node& picture, const char* name) {
   Node& overlay = kit::Row(picture, {.gap = theme::MARGIN}, Rect::Fill());
@@ -68,6 +87,7 @@ VideoPlayerManager& AddGuidePlayer(Node& parent, const Rect& rect, Node& page) {
       VideoPlayerManager::Widgets{screen, *controls.Get<OpacityGroup>(), *end.Get<OpacityGroup>(),
                                   *pause.node().GetInChildren<Label>(), failure.node()});
   band.Add<SubtitleBand>();
+  picture.Add<BandOnClip>(screen, band);
   Label& subtitle = kit::Live(
       band, [&player, &failure] { return failure.node().IsActiveSelf() ? "" : SubtitleAt(player.Position()); },
       {.size = SUBTITLE_SIZE, .bold = true, .rect = Rect::Fill({8, 0})});

@@ -137,16 +137,23 @@ void Painter::DrawText(const std::shared_ptr<const TextLayout>& text, Vec2 topLe
   // A text of one colour is rendered white and tinted, so that changing its colour costs nothing.
   const bool tinted = !text->HasColors();
   const TextureCache::Entry& entry = textures.OfText(text, RasterScale(), tinted ? WHITE : color.WithAlpha(1));
-  const Vec2 corner = topLeft + Vec2(entry.offset.x, -entry.offset.y) / entry.scale;
-  const Vec2 extent = Vec2(entry.texture->size) / entry.scale;
-  const Box whole{corner - Vec2(0, extent.y), corner + Vec2(extent.x, 0)};
   const Color tint = tinted ? color : WHITE.WithAlpha(color.a);
-  if (!revealed) return AddTextured(*entry.texture, whole, tint, {});
-  // The text's measures point down from its upper left corner.
-  for (const Box& part : text->PartsBefore(*revealed)) {
-    const Box shown =
-        whole.Intersection({topLeft + Vec2(part.min.x, -part.max.y), topLeft + Vec2(part.max.x, -part.min.y)});
-    if (!shown.IsEmpty()) AddTextured(*entry.texture, whole, tint, CornersOf(shown));
+  // Of a text that types itself out, the part shown so far; its measures point down from its upper left corner.
+  const std::vector<Box> parts = revealed ? text->PartsBefore(*revealed) : std::vector<Box>();
+  for (const TextureCache::Piece& piece : entry.pieces) {
+    const Vec2 corner = topLeft + Vec2(piece.offset.x, -piece.offset.y) / entry.scale;
+    const Vec2 extent = Vec2(piece.texture->size) / entry.scale;
+    const Box box{corner - Vec2(0, extent.y), corner + Vec2(extent.x, 0)};
+    if (!IsVisible(box)) continue;
+    if (!revealed) {
+      AddTextured(*piece.texture, box, tint, {});
+      continue;
+    }
+    for (const Box& part : parts) {
+      const Box shown =
+          box.Intersection({topLeft + Vec2(part.min.x, -part.max.y), topLeft + Vec2(part.max.x, -part.min.y)});
+      if (!shown.IsEmpty()) AddTextured(*piece.texture, box, tint, CornersOf(shown));
+    }
   }
 }
 

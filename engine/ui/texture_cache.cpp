@@ -43,10 +43,10 @@ const TextureCache::Entry& TextureCache::OfText(const std::shared_ptr<const Text
     entry.lastUsed = frame;
     return entry;
   }
-  const TextLayout::Raster raster = text->Render(scale, color);
-  return others
-      .emplace(text.get(), Entry{std::make_unique<Texture>(raster.bitmap), raster.offset, scale, color, text, frame})
-      ->second;
+  Entry entry{.scale = scale, .color = color, .source = text, .lastUsed = frame};
+  for (const TextLayout::Raster& raster : text->Render(scale, color))
+    entry.pieces.push_back({std::make_unique<Texture>(raster.bitmap), raster.offset});
+  return others.emplace(text.get(), std::move(entry))->second;
 }
 
 const Texture& TextureCache::OfBitmap(const std::shared_ptr<const Bitmap>& bitmap) {
@@ -62,7 +62,9 @@ const Texture& TextureCache::OfBitmap(const std::shared_ptr<const Bitmap>& bitma
 void TextureCache::DropUnused() {
   ++frame;
   const auto isStale = [this](const Entry& entry) {
-    const bool large = entry.texture->size.x * entry.texture->size.y > LARGE_TEXTURE_PIXELS;
+    int pixels = entry.texture ? entry.texture->size.x * entry.texture->size.y : 0;
+    for (const Piece& piece : entry.pieces) pixels += piece.texture->size.x * piece.texture->size.y;
+    const bool large = pixels > LARGE_TEXTURE_PIXELS;
     return frame - entry.lastUsed > (large ? FRAMES_KEPT_LARGE : FRAMES_KEPT_SMALL);
   };
   for (auto& [name, entries] : pictures) entries.remove_if(isStale);

@@ -11,10 +11,17 @@
 
 class TextureCache {
  public:
-  struct Entry {
+  // One piece of a text, and its offset in pixels from the text's upper left corner.
+  struct Piece {
     std::unique_ptr<Texture> texture;
-    // For a text: the bitmap's offset, and what it was rendered with.
     Vec2 offset;
+  };
+
+  struct Entry {
+    // Of a picture or bitmap.
+    std::unique_ptr<Texture> texture;
+    // Of a text, and what it was rendered with.
+    std::vector<Piece> pieces;
     float scale = 0;
     Color color;
     // The text or bitmap, whose address is the key and may be used again once it is gone.

@@ -53,9 +53,11 @@ class Image final : public Graphic {
   float lip = 0;
   float shadow = 0;
 
+  // Where the picture or bitmap is drawn in `box`, as `fit` places it.
+  Box FittedIn(const Box& box) const;
+
  private:
   Vec2 SourceSize() const;
-  Box FittedIn(const Box& box) const;
   Box FilledPart(const Box& box) const;
   void DrawPanel(Painter& painter, const Box& box) const;
   void DrawDial(Painter& painter, const Box& box) const;

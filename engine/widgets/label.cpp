@@ -33,7 +33,7 @@ Label::Label(std::string text, const LabelStyle& style)
 void Label::ForgetIfChanged() {
   const Font& face = font ? *font : Screen::Current().defaultFont;
   const TextLayout::Style& was = shapedStyle;
-  const std::tuple fitting(minSize, wraps, ellipsis);
+  const std::tuple fitting(minSize, wraps, ellipsis, keepsOneLine);
   if (natural && text == shapedText && fitting == shapedFitting &&
       std::tie(face.family, face.locale, weight, italic, size, lineHeight, align.x, richText) ==
           std::tie(was.font.family, was.font.locale, was.font.weight, was.font.italic, was.size, was.lineHeight,
@@ -65,13 +65,20 @@ Label::Fitted Label::Shape(Vec2 room) const {
   // A box that was measured from the text must break it at the same places again.
   const float width = room.x + SPARE_WIDTH;
   const float smallest = minSize > 0 ? std::min(minSize, size) : size;
-  TextLayout::Style style = shapedStyle;
+  TextLayout::Style style;
   std::shared_ptr<const TextLayout> layout;
-  for (;; style.size = std::max(smallest, style.size - std::max(1.f, std::floor(style.size / 16)))) {
-    layout = std::make_shared<TextLayout>(text, style, wraps && !ellipsis ? width : UNBOUNDED);
-    if (Fits(layout->Size(), room, style.size)) return {room, layout, false};
-    if (style.size == smallest) break;
-  }
+  // Steps the size down to the smallest; true once the text fits the room at a line width of `lines`.
+  const auto shrinkInto = [&](float lines) {
+    for (style = shapedStyle;;
+         style.size = std::max(smallest, style.size - std::max(1.f, std::floor(style.size / 16)))) {
+      layout = std::make_shared<TextLayout>(text, style, lines);
+      if (Fits(layout->Size(), room, style.size)) return true;
+      if (style.size == smallest) return false;
+    }
+  };
+  const bool wrapping = wraps && !ellipsis;
+  if (keepsOneLine && wrapping && shrinkInto(UNBOUNDED)) return {room, layout, false};
+  if (shrinkInto(wrapping ? width : UNBOUNDED)) return {room, layout, false};
   if (ellipsis) return {room, std::make_shared<TextLayout>(text, style, width, Ellipsis), false};
   return {room, wraps ? std::make_shared<TextLayout>(text, style, width, BreakWords) : layout, true};
 }

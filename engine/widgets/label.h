@@ -47,6 +47,8 @@ class Label final : public Graphic {
   bool richText;
   // For text of unknown length: one line, ending in "…" when it does not fit.
   bool ellipsis = false;
+  // A wrapping text shrinks first to stay on one line, and wraps only when that is not enough: a button's word.
+  bool keepsOneLine = false;
   float lineHeight = TextLayout::Style().lineHeight;
   // The characters past this many take up their room unseen. Changing it lays nothing out again.
   std::optional<int> visibleCharacters;
@@ -65,7 +67,7 @@ class Label final : public Graphic {
 
   std::string shapedText;
   TextLayout::Style shapedStyle;
-  std::tuple<float, bool, bool> shapedFitting;
+  std::tuple<float, bool, bool, bool> shapedFitting;
   // The last few rooms that layouts asked about.
   std::vector<Fitted> fitted;
   std::shared_ptr<const TextLayout> natural, shown;

@@ -2,14 +2,14 @@
 #pragma once
 
 #include "foundation/audio/audio_source.h"
+#include "foundation/audio/mix_levels.h"
 
 class BgmPlayer final : public Component {
  public:
   // Names of files in `assets/music/`.
   using Pieces = std::vector<std::string>;
 
-  // Low enough for every effect to be heard over it.
-  static constexpr float DEFAULT_VOLUME = 0.3f;
+  static constexpr float DEFAULT_VOLUME = mix::MUSIC;
 
   // A playlist goes to `audioSource`; without one, to the sound service's music source.
   explicit BgmPlayer(Pieces bgmMusicList, float volume = DEFAULT_VOLUME, Handle<AudioSource> audioSource = {})

@@ -2,14 +2,14 @@
 
 #include "engine/core/random.h"
 #include "foundation/audio/audio_manager.h"
+#include "foundation/audio/mix_levels.h"
 
 void PlayRandomAudios::Update() {
-  constexpr float VOLUME = 0.06f;
   if (audioCode.empty() || (isPaused && isPaused())) return;
   if (waitTimeCountdown >= 0) {
     waitTimeCountdown -= Time::Delta();
     return;
   }
-  PlaySound(Random::Shared().Pick(audioCode), VOLUME);
+  PlaySound(Random::Shared().Pick(audioCode), mix::AMBIENCE);
   waitTimeCountdown = Random::Shared().Between(minWaitBetweenPlays, maxWaitBetweenPlays);
 }

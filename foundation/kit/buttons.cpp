@@ -24,6 +24,7 @@ Button& Worded(Node& parent, std::string key, const ButtonOptions& options, cons
   Label& label =
       Body(node, std::move(key), {.size = options.textSize, .color = ink, .bold = true, .rect = Rect::Fill()});
   label.lineHeight = 1.15f;
+  label.keepsOneLine = true;
   label.node().name = "Text";
   return button;
 }

@@ -32,8 +32,9 @@ inline constexpr float TRANSITION = 0.25f;
 
 // The order of canvases, back to front.
 namespace layer {
-inline constexpr int BOARD = -10, SCREEN = 0, HUD = 10, MENU = 20, PROMPT = 30, LOADING = 100, BLOCKER = 110,
-                     POPUP = 120;
-}
+// A wait that a screen shows (WAIT) is under the blocker, whose remark tells of the work that holds it up now.
+inline constexpr int BOARD = -10, SCREEN = 0, HUD = 10, MENU = 20, PROMPT = 30, LOADING = 100, WAIT = 105,
+                     BLOCKER = 110, POPUP = 120;
+}  // namespace layer
 
 }  // namespace theme

@@ -77,10 +77,10 @@ void AddWaitBlocker(Node& root) {
 }  // namespace
 
 void AddPopups(Node& root) {
+  PopupUI& loading = AddPanel(kit::Layer(root, "Waits", theme::layer::WAIT), "LoadingPopup", WaitFooter);
   AddWaitBlocker(root);
   // Back to front: what needs an answer is never behind what only waits.
   Node& layer = kit::Layer(root, "Popups", theme::layer::POPUP);
-  PopupUI& loading = AddPanel(layer, "LoadingPopup", WaitFooter);
   PopupUI& buttonless = AddPanel(layer, "ButtonlessPopup", NoFooter);
   PopupUI& twoButton = AddPanel(layer, "TwoButtonPopup", QuestionFooter);
   PopupUI& ok = AddPanel(layer, "OkPopup", MessageFooter);

@@ -50,6 +50,12 @@ std::string TextManager::GetLocalizedDate(int day, int month, int year, Language
   return GetLocalizedTrimmedDate(day, month, year, std::string::npos, language);
 }
 
+std::string TextManager::GetLocalizedDayDate(int day, int month, int year, Language language) {
+  language = Resolved(language);
+  if (DateMarksOf(language)) return GetLocalizedDate(day, month, year, language);
+  return fmt::format("{:02} {} {:04}", day, GetLocalizedDate(-1, month, -1, language), year);
+}
+
 std::string TextManager::GetLocalizedTrimmedDate(int day, int month, int year, size_t charlimit, Language language) {
   constexpr int DEFAULT_YEAR = 2000;
   language = Resolved(language);

@@ -34,6 +34,8 @@ class TextManager final : public Component {
 
   // A negative day, month or year is left out.
   static std::string GetLocalizedDate(int day, int month, int year, Language language = Language::NONE);
+  // A whole day as "05 Mar 2024", or, in a language that writes the year first, as that language writes a date.
+  static std::string GetLocalizedDayDate(int day, int month, int year, Language language = Language::NONE);
   // The same, with a month's name cut to `charlimit` characters.
   static std::string GetLocalizedTrimmedDate(int day, int month, int year, size_t charlimit,
                                              Language language = Language::NONE);

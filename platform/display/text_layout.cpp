@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/display/cairo_bitmap.h"
+#include "platform/display/line_breaks.h"
 #include "platform/display/markup.h"
 #include "platform/strings.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 using Kind = Markup::Span::Kind;
 
-// No texture is asked to be larger than this on a side.
+// No texture is asked to be larger than this on a side; a larger text is cut into pieces of this size.
 constexpr int MAX_RASTER_SIDE = 8192;
 // To Pango an opacity of 0 means "not set".
 
@@ -72,21 +73,6 @@ std::vector<PangoAttribute*> AttributesOf(const Markup::Span& span, const TextLa
   return {};
 }
 
-// Left to itself Pango breaks Korean after any syllable, but readers expect a break only at a blank.
-std::vector<std::string_view> KoreanWords(std::string_view text) {
-  std::vector<std::string_view> words;
-  for (size_t begin = 0, end = 0; begin < text.size(); begin = end + 1) {
-    end = std::min(text.find_first_of(" \n", begin), text.size());
-    const std::string_view word = text.substr(begin, end - begin);
-    for (const char* letter = word.data(); letter < word.data() + word.size(); letter = g_utf8_next_char(letter)) {
-      if (g_unichar_get_script(g_utf8_get_char(letter)) != G_UNICODE_SCRIPT_HANGUL) continue;
-      words.push_back(word);
-      break;
-    }
-  }
-  return words;
-}
-
 void SetAttributes(PangoLayout* layout, const Markup& markup, const TextLayout::Style& style,
                    TextLayout::Overflow overflow) {
   PangoAttrList* list = pango_attr_list_new();
@@ -99,10 +85,12 @@ void SetAttributes(PangoLayout* layout, const Markup& markup, const TextLayout::
   add(pango_attr_line_height_new_absolute(ToPango(style.size * style.lineHeight)));
   // Only a break that a soft hyphen asked for gets a hyphen.
   add(pango_attr_insert_hyphens_new(Contains(markup.text, "\u00AD")));
+  // Left to itself Pango breaks Korean after any syllable, Chinese and Japanese after any character and Thai between
+  // any two words. Where no break is left that fits, the caller breaks words.
   if (overflow == TextLayout::Overflow::WrapWords) {
-    for (const std::string_view word : KoreanWords(markup.text)) {
-      const size_t begin = word.data() - markup.text.data();
-      add(pango_attr_allow_breaks_new(false), begin, begin + word.size());
+    for (const std::string_view run : UnbreakableRuns(markup.text)) {
+      const size_t begin = run.data() - markup.text.data();
+      add(pango_attr_allow_breaks_new(false), begin, begin + run.size());
     }
   }
   for (const Markup::Span& span : markup.spans)
@@ -197,20 +185,27 @@ std::vector<Box> TextLayout::PartsBefore(int characters) const {
   return parts;
 }
 
-TextLayout::Raster TextLayout::Render(float pixelsPerUnit, Color color) const {
+std::vector<TextLayout::Raster> TextLayout::Render(float pixelsPerUnit, Color color) const {
   PangoRectangle ink;
   pango_layout_get_extents(shaped->layout.get(), &ink, nullptr);
   const Vec2 inkMin = Vec2(FromPango(ink.x), FromPango(ink.y)) - origin;
   const Vec2 inkMax = inkMin + Vec2(FromPango(ink.width), FromPango(ink.height));
   const Vec2 offset = glm::floor(inkMin * pixelsPerUnit) - 1.f;
   const glm::ivec2 pixels = glm::ceil(inkMax * pixelsPerUnit) + 1.f - offset;
-  return {DrawWithCairo(glm::min(pixels, MAX_RASTER_SIDE),
-                        [&](cairo_t* cairo) {
-                          cairo_translate(cairo, -offset.x, -offset.y);
-                          cairo_scale(cairo, pixelsPerUnit, pixelsPerUnit);
-                          cairo_set_source_rgb(cairo, color.r, color.g, color.b);
-                          cairo_move_to(cairo, -origin.x, -origin.y);
-                          pango_cairo_show_layout(cairo, shaped->layout.get());
-                        }),
-          offset};
+  std::vector<Raster> pieces;
+  for (int y = 0; y < pixels.y; y += MAX_RASTER_SIDE) {
+    for (int x = 0; x < pixels.x; x += MAX_RASTER_SIDE) {
+      const Vec2 corner = offset + Vec2(x, y);
+      pieces.push_back({DrawWithCairo(glm::min(pixels - glm::ivec2(x, y), MAX_RASTER_SIDE),
+                                      [&](cairo_t* cairo) {
+                                        cairo_translate(cairo, -corner.x, -corner.y);
+                                        cairo_scale(cairo, pixelsPerUnit, pixelsPerUnit);
+                                        cairo_set_source_rgb(cairo, color.r, color.g, color.b);
+                                        cairo_move_to(cairo, -origin.x, -origin.y);
+                                        pango_cairo_show_layout(cairo, shaped->layout.get());
+                                      }),
+                        corner});
+    }
+  }
+  return pieces;
 }

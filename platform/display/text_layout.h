@@ -64,7 +64,8 @@ class TextLayout {
   float CaretX(size_t byteOffset) const;
   size_t ByteOffsetAt(float x) const;
 
-  Raster Render(float pixelsPerUnit, Color color) const;
+  // A text too large for one texture comes in several, which lie side by side and one under another.
+  std::vector<Raster> Render(float pixelsPerUnit, Color color) const;
 
  private:
   struct Shaped;

@@ -8,8 +8,11 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <map>
+#include <mutex>
+#include <vector>
 
 #include "platform/log.h"
 
@@ -19,57 +22,227 @@ constexpr int SAMPLE_RATE = 44100;
 constexpr int OUTPUT_CHANNELS = 2;
 constexpr int BUFFER_SAMPLES = 1024;
 constexpr size_t MAX_VOICES = 96;
+// Long enough that no start, stop or change of volume is heard as a click, short enough to feel instant.
+constexpr Seconds GLIDE = 0.04f;
+// An old piece of music fades out under the new one this long.
+constexpr Seconds CROSSFADE = 1.2f;
+// A stopped voice keeps its channel until its glide to silence is surely over.
+constexpr int RELEASE_MS = 150;
+constexpr int DECODE_BYTES = 8192;
 
 using Chunk = std::unique_ptr<Mix_Chunk, decltype([](Mix_Chunk* chunk) { Mix_FreeChunk(chunk); })>;
-using Music = std::unique_ptr<Mix_Music, decltype([](Mix_Music* music) { Mix_FreeMusic(music); })>;
 
 void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
-int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)); }
-
-// Holds one of the mixer's channels for as long as it lives.
-class ChannelVoice final : public AudioOutput::Voice {
+// A gain that moves to where it is sent at a steady pace, one sample frame at a time, instead of jumping there.
+// The main thread aims it; the sound thread applies it.
+class Glide {
  public:
-  ChannelVoice(int channel, bool& taken) : channel(channel), taken(taken) { taken = true; }
-  ~ChannelVoice() override {
-    Mix_HaltChannel(channel);
-    taken = false;
+  void Reset(float start, float target) {
+    gain = start;
+    Aim(target, GLIDE);
   }
 
-  void SetVolume(float volume) override { Mix_Volume(channel, MixerVolume(volume)); }
-  void SetPaused(bool paused) override { paused ? Mix_Pause(channel) : Mix_Resume(channel); }
+  void Aim(float target, Seconds over) {
+    const float from = gain.load();
+    this->target = std::clamp(target, 0.f, 1.f);
+    step = std::max(std::abs(this->target - from), 1e-3f) / (over * SAMPLE_RATE);
+  }
+
+  // Adds `frames` of `channels` interleaved samples from `source`, scaled, to `mix`.
+  void Add(const int16_t* source, int16_t* mix, int frames, int channels) {
+    float now = gain, aim = target, pace = step;
+    for (int frame = 0; frame < frames; ++frame) {
+      now = now < aim ? std::min(now + pace, aim) : std::max(now - pace, aim);
+      for (int c = 0; c < channels; ++c) {
+        int16_t& out = mix[frame * channels + c];
+        out = static_cast<int16_t>(std::clamp(out + std::lround(source[frame * channels + c] * now), -32768l, 32767l));
+      }
+    }
+    gain = now;
+  }
+
+  bool Silent() const { return gain.load() == 0 && target.load() == 0; }
+
+ private:
+  std::atomic<float> gain = 0, target = 0, step = 1;
+};
+
+int DeviceChannels() {
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  Mix_QuerySpec(&rate, &format, &channels);
+  return channels;
+}
+
+// What a channel of the mixer needs from its voice while it sounds.
+struct ChannelState {
+  Glide glide;
+  // Set by a pause; the channel is held once its glide has reached silence.
+  std::atomic<bool> pausing = false;
+  bool taken = false;
+};
+
+void ShapeChannel(int channel, void* stream, int length, void* state) {
+  auto& shape = *static_cast<ChannelState*>(state);
+  static thread_local std::vector<int16_t> dry;
+  auto* samples = static_cast<int16_t*>(stream);
+  const int count = length / static_cast<int>(sizeof(int16_t));
+  dry.assign(samples, samples + count);
+  std::fill(samples, samples + count, int16_t{0});
+  const int channels = DeviceChannels();
+  shape.glide.Add(dry.data(), samples, count / channels, channels);
+  // The mixer's lock is held here and may be taken again, so the channel can be paused from inside its own effect.
+  if (shape.glide.Silent() && shape.pausing.exchange(false)) Mix_Pause(channel);
+}
+
+// Holds one of the mixer's channels for as long as it lives, and a little longer while it falls silent.
+class ChannelVoice final : public AudioOutput::Voice {
+ public:
+  ChannelVoice(int channel, ChannelState& state, float volume) : channel(channel), state(state), volume(volume) {
+    state.taken = true;
+  }
+  ~ChannelVoice() override {
+    state.pausing = false;
+    if (Mix_Paused(channel)) {
+      Mix_HaltChannel(channel);
+    } else {
+      state.glide.Aim(0, GLIDE);
+      Mix_ExpireChannel(channel, RELEASE_MS);
+    }
+    state.taken = false;
+  }
+
+  void SetVolume(float newVolume) override {
+    volume = newVolume;
+    if (!paused) state.glide.Aim(volume, GLIDE);
+  }
+
+  void SetPaused(bool pause) override {
+    if (std::exchange(paused, pause) == pause) return;
+    state.pausing = pause;
+    if (!pause) Mix_Resume(channel);
+    state.glide.Aim(pause ? 0 : volume, GLIDE);
+  }
 
  private:
   int channel;
-  bool& taken;
+  ChannelState& state;
+  float volume;
+  bool paused = false;
 };
 
-// Has a say over the mixer's one stream until a newer voice takes it.
-class StreamVoice final : public AudioOutput::Voice {
- public:
-  StreamVoice(Music music, const Voice*& streaming) : music(std::move(music)), streaming(streaming) {
-    streaming = this;
+// A piece of music decoded while it plays, so that a long one costs no memory and no wait when it starts.
+struct Piece {
+  OggVorbis_File file{};
+  int channels = 1;
+  bool loop = false;
+  Glide glide;
+  std::atomic<bool> paused = false, released = false, ended = false;
+
+  ~Piece() { ov_clear(&file); }
+
+  // Adds the next `frames` to `mix`; a piece that ends without looping, or is paused and silent, adds nothing.
+  void AddTo(int16_t* mix, int frames, int mixChannels) {
+    if (ended || ((paused || released) && glide.Silent())) return;
+    std::array<int16_t, DECODE_BYTES / 2> decoded{};
+    std::array<int16_t, DECODE_BYTES> spread{};
+    while (frames > 0) {
+      const int want = std::min(frames, static_cast<int>(spread.size()) / mixChannels) * channels;
+      int section = 0;
+      const long bytes = ov_read(&file, reinterpret_cast<char*>(decoded.data()),
+                                 std::min(want, static_cast<int>(decoded.size())) * 2, 0, 2, 1, &section);
+      if (bytes <= 0) {
+        if (bytes == 0 && loop && ov_pcm_seek(&file, 0) == 0) continue;
+        ended = true;
+        return;
+      }
+      const int got = static_cast<int>(bytes) / 2 / channels;
+      for (int frame = 0; frame < got; ++frame)
+        for (int c = 0; c < mixChannels; ++c)
+          spread[frame * mixChannels + c] = decoded[frame * channels + c % channels];
+      glide.Add(spread.data(), mix, got, mixChannels);
+      mix += got * mixChannels;
+      frames -= got;
+    }
   }
-  ~StreamVoice() override {
-    if (streaming == this) streaming = nullptr;
+};
+
+// The music: the newest piece, and the ones before it while they fade away beneath it.
+class MusicMix {
+ public:
+  MusicMix() { Mix_HookMusic(&MusicMix::Fill, this); }
+  ~MusicMix() {
+    Mix_HookMusic(nullptr, nullptr);
+    std::scoped_lock hold(lock);
+    pieces.clear();
   }
 
-  void SetVolume(float volume) override {
-    if (streaming == this) Mix_VolumeMusic(MixerVolume(volume));
+  std::shared_ptr<Piece> Start(const Path& file, float volume, bool loop) {
+    auto piece = std::make_shared<Piece>();
+    if (ov_fopen(file.c_str(), &piece->file) != 0) return nullptr;
+    const vorbis_info* info = ov_info(&piece->file, -1);
+    if (info->rate != SAMPLE_RATE || info->channels < 1 || info->channels > 2) return nullptr;
+    piece->channels = info->channels;
+    piece->loop = loop;
+    piece->glide.Reset(0, volume);
+    std::scoped_lock hold(lock);
+    for (const auto& older : pieces) Release(*older);
+    std::erase_if(pieces, [](const auto& older) { return older->released && older->glide.Silent(); });
+    pieces.push_back(piece);
+    return piece;
   }
-  void SetPaused(bool paused) override {
-    if (streaming == this) paused ? Mix_PauseMusic() : Mix_ResumeMusic();
+
+  static void Release(Piece& piece) {
+    if (!piece.released.exchange(true)) piece.glide.Aim(0, CROSSFADE);
+  }
+
+  Seconds Played() const { return static_cast<Seconds>(played.load()) / SAMPLE_RATE; }
+
+ private:
+  static void Fill(void* self, Uint8* stream, int length) {
+    auto& mix = *static_cast<MusicMix*>(self);
+    auto* samples = reinterpret_cast<int16_t*>(stream);
+    const int channels = DeviceChannels();
+    const int frames = length / static_cast<int>(sizeof(int16_t)) / channels;
+    std::fill(samples, samples + frames * channels, int16_t{0});
+    std::scoped_lock hold(mix.lock);
+    for (const auto& piece : mix.pieces) piece->AddTo(samples, frames, channels);
+    mix.played += frames;
+  }
+
+  std::mutex lock;
+  std::vector<std::shared_ptr<Piece>> pieces;
+  std::atomic<int64_t> played = 0;
+};
+
+// Has a say over its piece until a newer piece takes the music's place.
+class StreamVoice final : public AudioOutput::Voice {
+ public:
+  StreamVoice(std::shared_ptr<Piece> piece, float volume) : piece(std::move(piece)), volume(volume) {}
+  ~StreamVoice() override { MusicMix::Release(*piece); }
+
+  void SetVolume(float newVolume) override {
+    volume = newVolume;
+    if (!piece->released && !piece->paused) piece->glide.Aim(volume, GLIDE);
+  }
+  void SetPaused(bool pause) override {
+    if (piece->released) return;
+    piece->paused = pause;
+    piece->glide.Aim(pause ? 0 : volume, GLIDE);
   }
 
  private:
-  Music music;
-  const Voice*& streaming;
+  std::shared_ptr<Piece> piece;
+  float volume;
 };
 
 class MixerOutput final : public AudioOutput {
  public:
   MixerOutput() { Mix_AllocateChannels(MAX_VOICES); }
   ~MixerOutput() override {
+    Mix_HaltChannel(-1);
+    music.reset();
     chunks.clear();
     Mix_CloseAudio();
     Mix_Quit();
@@ -82,9 +255,11 @@ class MixerOutput final : public AudioOutput {
     return request.streamed ? Stream(request) : PlayFromMemory(request);
   }
 
+  Seconds Played() const override { return music->Played(); }
+
  private:
-  static std::unique_ptr<Voice> Unplayable(const Path& file) {
-    Log::Problem("Cannot play {}: {}", file.string(), Mix_GetError());
+  static std::unique_ptr<Voice> Unplayable(const Path& file, std::string_view why) {
+    Log::Problem("Cannot play {}: {}", file.string(), why);
     return nullptr;
   }
 
@@ -95,30 +270,38 @@ class MixerOutput final : public AudioOutput {
     return chunk.get();
   }
 
+  std::optional<int> FreeChannel() const {
+    for (int channel = 0; channel < static_cast<int>(MAX_VOICES); ++channel)
+      if (!channels[channel].taken && !Mix_Playing(channel)) return channel;
+    return std::nullopt;
+  }
+
   std::unique_ptr<Voice> PlayFromMemory(const Request& request) {
     Mix_Chunk* chunk = Decoded(request.file);
-    if (!chunk) return Unplayable(request.file);
-    const auto free = std::ranges::find(taken, false);
-    if (free == taken.end()) return nullptr;
-    const int channel = static_cast<int>(free - taken.begin());
-    auto voice = std::make_unique<ChannelVoice>(channel, *free);
-    voice->SetVolume(request.volume);
-    Mix_PlayChannel(channel, chunk, request.loop ? -1 : 0);
+    if (!chunk) return Unplayable(request.file, Mix_GetError());
+    const std::optional<int> channel = FreeChannel();
+    if (!channel) return nullptr;
+    ChannelState& state = channels[*channel];
+    // A loop comes in gently; a single sound starts as it was made, from its own quiet first sample.
+    state.glide.Reset(request.loop ? 0 : request.volume, request.volume);
+    state.pausing = false;
+    Mix_UnregisterAllEffects(*channel);
+    Mix_Volume(*channel, MIX_MAX_VOLUME);
+    Mix_RegisterEffect(*channel, ShapeChannel, nullptr, &state);
+    auto voice = std::make_unique<ChannelVoice>(*channel, state, request.volume);
+    Mix_PlayChannel(*channel, chunk, request.loop ? -1 : 0);
     return voice;
   }
 
   std::unique_ptr<Voice> Stream(const Request& request) {
-    Music music(Mix_LoadMUS(request.file.c_str()));
-    if (!music) return Unplayable(request.file);
-    Mix_HaltMusic();
-    Mix_VolumeMusic(MixerVolume(request.volume));
-    Mix_PlayMusic(music.get(), request.loop ? -1 : 0);
-    return std::make_unique<StreamVoice>(std::move(music), streaming);
+    std::shared_ptr<Piece> piece = music->Start(request.file, request.volume, request.loop);
+    if (!piece) return Unplayable(request.file, "not a Vorbis file of one or two channels at 44.1 kHz");
+    return std::make_unique<StreamVoice>(std::move(piece), request.volume);
   }
 
   std::map<Path, Chunk> chunks;
-  std::array<bool, MAX_VOICES> taken{};
-  const Voice* streaming = nullptr;
+  std::array<ChannelState, MAX_VOICES> channels{};
+  std::unique_ptr<MusicMix> music = std::make_unique<MusicMix>();
 };
 
 }  // namespace
@@ -127,7 +310,8 @@ std::unique_ptr<AudioOutput> OpenAudioOutput() {
   // Left alone, ALSA fills the terminal with its search for a card that is not there.
   snd_lib_error_set_handler(IgnoreAlsaError);
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-    if (Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, OUTPUT_CHANNELS, BUFFER_SAMPLES) == 0)
+    // A fixed format, so that the music, which is mixed here, needs no conversion: SDL converts for the device.
+    if (Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_S16SYS, OUTPUT_CHANNELS, BUFFER_SAMPLES, nullptr, 0) == 0)
       return std::make_unique<MixerOutput>();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }

@@ -29,8 +29,11 @@ class AudioOutput {
 
   // Decodes a file that is not streamed now, so that its first playing does not hold up a frame.
   virtual void Preload(const Path& /*file*/) {}
-  // Null when the file cannot be played or too much is sounding already.
+  // Null when the file cannot be played or too much is sounding already. A loop fades in, and every voice fades out
+  // when it stops or pauses, so that nothing clicks; a new streamed voice fades the last one out beneath it.
   virtual std::unique_ptr<Voice> Play(const Request& request) = 0;
+  // How much sound the device has taken so far.
+  virtual Seconds Played() const { return 0; }
 };
 
 // Null on a machine without a sound device.

@@ -23,6 +23,7 @@
 #include "foundation/popups/popup_manager.h"
 #include "foundation/scenes/load_scene_button.h"
 #include "foundation/scenes/scene_loader.h"
+#include "foundation/text/text_manager.h"
 #include "foundation/util/system_helper.h"
 #include "tests/city/traffic_watch.h"
 #include "tests/drive/device_steps.h"
@@ -188,6 +189,14 @@ TEST_F(RideTest, ThePaceFollowsTheSensorOnlyWhileItIsConnected) {
 
 TEST_F(RideTest, WithoutTheSensorAHeldFingerRidesAfterAMoment) {
   OpenAndSetOff({.from = B1SL, .to = C2BE, .withSensor = false});
+  // The hint in the corner tells it, and only once.
+  const auto told = [&] {
+    const std::string screen = driver.DescribeScreen(), hint = Localized("Ride_HoldToRide");
+    int times = 0;
+    for (size_t at = screen.find(hint); at != std::string::npos; at = screen.find(hint, at + 1)) ++times;
+    return times;
+  };
+  for (int second = 0; second < 4; ++second, driver.RunFor(1)) EXPECT_EQ(told(), 1) << "after " << second << " s";
   HoldFinger(driver);
   EXPECT_EQ(MetresIn(0.7), 0);
   EXPECT_TRUE(driver.Sees("HoldRing"));
@@ -426,6 +435,19 @@ TEST_F(RideTest, TheDemoStopsAfter150MetresKeepsNothingAndOffersEveryGame) {
   driver.Tap("DemoDestinations/A3SR");
   EXPECT_TRUE(session().IsCurrentTaskLocation(A3SR));
   driver.WaitForScene(SCENE::A3SR_Bakery);
+}
+
+TEST_F(RideTest, AGoalLeftOpenGoesWithTheRideAndCoversNoChoiceAfterIt) {
+  Steer(driver, &DeviceControls::cadence, 120.f);
+  Open({.from = B1SL, .to = C2BE, .isDemo = true});
+  if (driver.Sees("TaskList")) driver.Tap("TaskList/OK");
+  driver.Tap("ExpandedMap/Ride_MapClose");
+  driver.WaitToSee("OkPopup/Popup");
+  driver.WaitToSee("DemoDestinations", 60);
+  EXPECT_GE(ride().GetDistanceCoveredInMeters(), 150);
+  EXPECT_FALSE(driver.Sees("OkPopup/Popup"));
+  driver.Tap("DemoDestinations/A3SR");
+  EXPECT_TRUE(session().IsCurrentTaskLocation(A3SR));
 }
 
 TEST_F(RideTest, AnExplorerRidesWithoutAnAccountAndChoosesTheWay) {

@@ -164,6 +164,13 @@ TEST_F(LoginScreen, AHistoryThatTimesOutIsToldAndTheUserGoesOn) {
   EXPECT_FALSE(Sees("WaitBlocker/Blocker") || Sees("LoadingPopup/Popup"));
 }
 
+TEST_F(LoginScreen, TheSyncersRemarkIsSeenOverTheSignInsWait) {
+  StoreSignIn(*this);
+  server().Inject({.kind = Kind::Stall, .path = HTTP::API_QUERYTASK_TAMSELCYCLE});
+  WaitFor("the history to be asked for", [&] { return SeesText("GettingDataFromServer"); });
+  EXPECT_TRUE(CanTap(*Find("WaitBlocker/Blocker"))) << "covered: " << DescribeScreen();
+}
+
 TEST_F(LoginScreen, AGroupTypeIsSentAndSetsTheRidingMode) {
   StoreSignIn(*this);
   WaitToSee("GroupType");

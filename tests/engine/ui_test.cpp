@@ -78,6 +78,29 @@ TEST_F(Ui, ALabelShrinksToFitAndSaysSoWhenItCannot) {
   }
 }
 
+TEST_F(Ui, AButtonsWordsShrinkOntoOneLineBeforeTheyWrap) {
+  // Each shares a row with another, as in a question's popup.
+  const auto words = [&](const char* text) -> Label& {
+    Node& row = kit::Row(stage, {.gap = theme::GAP, .stretch = true}, Rect::Sized(520, 0));
+    kit::SecondaryButton(row, "No", {.rect = Rect::Grow()});
+    Label& label = *kit::PrimaryButton(row, text, {.rect = Rect::Grow()}).node().GetInChildren<Label>();
+    label.text = text;
+    return label;
+  };
+  const Label& line = kit::Plain(stage, "Erneut", {.size = words("x").size, .bold = true});
+  // Two lines would fit the button's height; a little smaller, one line fits its width.
+  const Label& shrunk = words("Erneut versuchen");
+  // Too long for one line at the smallest size, so it wraps.
+  const Label& wrapped = words("Erneut versuchen, wenn es Ihnen gerade recht ist");
+  Step();
+  EXPECT_LE(shrunk.TextSize().y, line.TextSize().y) << "it wrapped";
+  EXPECT_GT(wrapped.TextSize().y, line.TextSize().y);
+  for (const Label* label : {&shrunk, &wrapped}) {
+    EXPECT_FALSE(label->IsCutOff()) << label->text;
+    EXPECT_LE(label->TextSize().x, 250) << label->text;
+  }
+}
+
 TEST_F(Ui, TagsAreReadOnlyInRichTextAndNeverInWhatWasEscaped) {
   const std::string text = "<b>a</b> < b <link=\"https://example.com\">here</link>";
   Label& plain = kit::Plain(stage, text);

@@ -111,6 +111,15 @@ TEST_F(Texts, DatesFollowTheLanguage) {
     EXPECT_EQ(TextManager::GetLocalizedDate(c.day, c.month, c.year), c.text);
   }
   EXPECT_EQ(TextManager::GetLocalizedTrimmedDate(-1, 3, 2024, 3), "Mär 2024");
+  // A day of the schedule, in a language that writes the day first and in each that writes the year first.
+  for (const auto& [language, text] : {std::pair{DE, "05 März 2024"},
+                                       {CN, "2024年3月5日"},
+                                       {JP, "2024年3月5日"},
+                                       {ZH_TW, "2024年3月5日"},
+                                       {KR, "2024년3월5일"}}) {
+    Choose(language);
+    EXPECT_EQ(TextManager::GetLocalizedDayDate(5, 3, 2024), text);
+  }
   Choose(TH);
   EXPECT_EQ(TextManager::GetLocalizedTrimmedDate(-1, 3, 2024, 3), "มี.ค. 2024");
 }

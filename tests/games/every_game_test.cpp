@@ -48,6 +48,10 @@ class EveryGame : public testing::TestWithParam<GameSetup> {
 
   void ExpectAPassThatIsNotRecorded(int level) {
     EXPECT_TRUE(driver.Sees("Results"));
+    // The demo's results name the place of its task, as a session's do; a game played without a task names none.
+    const Task* task = TheGame().taskDetails;
+    if (task && GetParam().location != D1SS)
+      EXPECT_TRUE(driver.SeesText(task->locationName)) << driver.DescribeScreen();
     EXPECT_TRUE(TheGame().IsPassed());
     EXPECT_GT(TheGame().gameScore, 0);
     EXPECT_EQ(TheGame().levelPlayed, level);

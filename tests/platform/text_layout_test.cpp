@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -46,6 +47,19 @@ TEST(TextLayout, TheFirstCharactersStandInTheLinesBeforeAndInTheStartOfTheLastOn
   ASSERT_EQ(all.size(), 1u);
   EXPECT_GE(all[0].max.y, size.y - 1);
   EXPECT_GT(all[0].max.x, size.x);
+}
+
+TEST(TextLayout, ALineTooLongForOneTextureIsDrawnWholeInPieces) {
+  const TextLayout line(std::string(900, 'W'), {}, INFINITY);
+  const std::vector<TextLayout::Raster> pieces = line.Render(1, {1, 1, 1, 1});
+  ASSERT_GT(pieces.size(), 1u);
+  float right = 0;
+  for (const TextLayout::Raster& piece : pieces) {
+    EXPECT_TRUE(std::ranges::any_of(piece.bitmap.pixels, [](const Bitmap::Pixel& pixel) { return pixel.a > 0; }))
+        << "a piece at " << piece.offset.x << " is blank";
+    right = std::max(right, piece.offset.x + static_cast<float>(piece.bitmap.size.x));
+  }
+  EXPECT_GE(right, line.Size().x);
 }
 
 }  // namespace

@@ -58,6 +58,20 @@ def at_peak(sound, peak):
     return sound * peak / np.abs(sound).max()
 
 
+def loudness(sound, seconds=0.4):
+    """The level of the loudest stretch of `seconds`, which is how loud a sound seems to a listener."""
+    window = min(samples(seconds), len(sound))
+    power = np.convolve(sound ** 2, np.ones(window) / window, mode="valid")
+    return np.sqrt(power.max())
+
+
+def at_loudness(sound, decibels, ceiling):
+    """Scales the sound to the loudness, unless that would take its peak over `ceiling`; says whether it did."""
+    gain = 10 ** (decibels / 20) / loudness(sound)
+    held = gain * np.abs(sound).max() > ceiling
+    return sound * (ceiling / np.abs(sound).max() if held else gain), held
+
+
 def mix(*parts):
     """Sums (start, sound) pairs."""
     out = np.zeros(max(samples(start) + len(sound) for start, sound in parts))

@@ -5,13 +5,13 @@
 #include "foundation/kit/kit.h"
 #include "foundation/scenes/load_scene_button.h"
 #include "foundation/text/text_manager.h"
+#include "training/activity/brain_training_activity.h"
 #include "training/activity/panels/menu_scene.h"
 #include "training/activity/panels/panels_scene.h"
 #include "training/session/way_home.h"
 
 namespace {
 
-constexpr float REMARK_RISE = 110;
 constexpr Seconds REMARK_DURATION = 1.7f;
 constexpr int REMARKS_POOLED = 3;
 
@@ -21,7 +21,8 @@ Node& BuildRemark(Node& holder) {
   auto& label = text.Add<Label>("", LabelStyle{.weight = Font::Weight::Bold, .wraps = false});
   TweenSettings fade = TweenSettings::Fade(REMARK_DURATION);
   fade.onHideEaseType = TweenEase::InQuint;
-  auto& rise = remark.Add<TweenController>(TweenSettings::Slide({0, REMARK_RISE}, {}, REMARK_DURATION));
+  auto& rise =
+      remark.Add<TweenController>(TweenSettings::Slide({0, BrainTrainingActivity::REMARK_RISE}, {}, REMARK_DURATION));
   remark.Add<FloatingRemarkUI>(rise, remark.Add<TweenController>(fade), label);
   return remark;
 }

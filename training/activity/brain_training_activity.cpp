@@ -8,6 +8,7 @@
 #include "foundation/scenes/scene_loader.h"
 #include "foundation/startup/application_manager.h"
 #include "foundation/util/system_helper.h"
+#include "platform/strings.h"
 #include "training/activity/attention_threshold.h"
 #include "training/activity/game_record.h"
 #include "training/activity/play_meter.h"
@@ -238,7 +239,7 @@ void BrainTrainingActivity::ShowFloatingRemark(const std::string& text, Vec2 pos
   Label& label = remark.remarkText;
   label.text = text;
   label.color = color;
-  const bool isSign = text.size() == 1;
+  const bool isSign = CharacterCount(text) == 1;
   label.size = isSign ? REMARK_SIGN_SIZE : REMARK_TEXT_SIZE;
   const Vec2 size = label.node().rect.size = isSign ? REMARK_SIGN_BOX : label.Natural().Size() + REMARK_PADDING;
   // Near an edge it is moved in, so that all of it can be read.

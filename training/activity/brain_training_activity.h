@@ -53,7 +53,11 @@ class BrainTrainingActivity : public Component {
   int CurrentRound() const { return currentRound; }
   virtual bool IsPassed() const { return gameScore >= passingGameScore; }
 
-  // The text is shown as it is. `position` is on the board, from its middle; `OnBoard` gives a node's.
+  // How far a remark rises as it fades.
+  static constexpr float REMARK_RISE = 110;
+
+  // The text is shown as it is; a single character is drawn as a large sign. `position` is on the board, from its
+  // middle; `OnBoard` gives a node's.
   void ShowFloatingRemark(const std::string& text, Vec2 position, Color color);
   Vec2 OnBoard(const Node& piece) const;
 
@@ -126,7 +130,8 @@ class BrainTrainingActivity : public Component {
   void ShowResultsPanel();
   // There is a task, and it is not the demo's: the results then name the place.
   bool IsSessionGame() const;
-  std::string ActivityName() const { return IsSessionGame() ? taskDetails->locationName : ""; }
+  // The task's place, the demo's too; empty without a task.
+  std::string ActivityName() const { return taskDetails ? taskDetails->locationName : ""; }
 
   int currentRound = 0;
   float passingGameScorePercentage = 0;

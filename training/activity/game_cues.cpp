@@ -19,7 +19,8 @@ Color VerdictColor(bool right) {
 }
 
 void ShowSign(BrainTrainingActivity& game, bool right, const Node& piece, Vec2 offset) {
-  game.ShowFloatingRemark(right ? "+" : "-", game.OnBoard(piece) + offset, VerdictColor(right));
+  // A true minus sign, as wide as the plus and at its height.
+  game.ShowFloatingRemark(right ? "+" : "\u2212", game.OnBoard(piece) + offset, VerdictColor(right));
 }
 
 void EnableAttentionBars(VudoziderAttentionReader& reader) {

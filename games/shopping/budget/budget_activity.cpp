@@ -261,7 +261,8 @@ void Game::DisplayResultsScreen() {
   values.front().insert(0, "$");
   resultsUI.DisplayResults({.type = Category::Quantitative_Reasoning,
                             .passed = IsPassed(),
-                            .activityName = ActivityName(),
+                            // The wallet of the demo's level is shown without its place.
+                            .activityName = IsSessionGame() ? ActivityName() : "",
                             .level = levelPlayed,
                             .passHeaderMessageKey = "Results_Passed_Rounds",
                             .passRemarkMessageKey = "Results_DGame",

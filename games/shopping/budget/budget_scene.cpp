@@ -26,10 +26,17 @@ constexpr Color RECEIPT_DARK = Color::Hex(0x111827), DOT_RED = Color::Hex(0xD933
 
 std::string Art(std::string_view name) { return fmt::format("budget/{}", name); }
 
+// The word keeps clear of the arrow on the left and of the discount tag's notch on the right, and a long one shrinks
+// further than a label usually may, as a tag's print does.
+constexpr Insets TAG_WORDS{25, 12, 0, 3};
+constexpr float TAG_TEXT_SIZE = 23, TAG_SMALLEST_TEXT = 14;
+
 Label& AddTag(Node& tile, std::string_view picture) {
   Node& tag = kit::Picture(tile, Art(picture), Rect::At(anchor::TOP, {0, 6}, {148, 42})).node();
-  return kit::Plain(tag, {},
-                    {.size = 23, .color = WHITE, .bold = true, .rect = Rect::Fill({25, 5, 0, 3}), .oneLine = true});
+  Label& words = kit::Plain(
+      tag, {}, {.size = TAG_TEXT_SIZE, .color = WHITE, .bold = true, .rect = Rect::Fill(TAG_WORDS), .oneLine = true});
+  words.minSize = TAG_SMALLEST_TEXT;
+  return words;
 }
 
 Node& BuildTile(Node& holder) {

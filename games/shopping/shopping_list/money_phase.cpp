@@ -9,6 +9,8 @@ using namespace BGame;
 namespace {
 
 constexpr Seconds FIRST_LOOK = 60, LATER_LOOK = 30, SHORTEST_LOOK = 7;
+// The sign of an answer rises onto the answer's own mark, which says the same, and so stays under the question.
+constexpr Vec2 SIGN_FROM_MARK{0, -BrainTrainingActivity::REMARK_RISE};
 
 }  // namespace
 
@@ -105,7 +107,7 @@ void BrainTrainingActivity_BGame::CheckAnswerAmount(const AnswerButton& answerTo
   const bool right = answerToCheck.label.text == question.rightAnswer;
   answerToCheck.ShowVerdict(right);
   AddGameScore(right ? level.incrementAmount : -level.decrementAmount);
-  ShowSign(*this, right, *answerToCheck.mark.node().parent());
+  ShowSign(*this, right, *answerToCheck.mark.node().parent(), SIGN_FROM_MARK);
   const auto goOn = [this] { AfterAnswer(); };
   right ? CallGoodJobBanner(goOn) : CallIncorrectBanner(goOn);
 }

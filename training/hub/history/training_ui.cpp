@@ -30,7 +30,7 @@ void TrainingStatusUI::SetStatus(Status status) {
 void TrainingItemUI::DisplayData(int sessionNo, std::string_view datetime, TrainingStatusUI::Status status) {
   const DateTime day = SystemHelper::StringToDateTime(datetime);
   ui.sessionUI.text = std::to_string(sessionNo + 1);
-  ui.dateUI.text = fmt::format("{:02} {} {:04}", day.day, TextManager::GetLocalizedDate(-1, day.month, -1), day.year);
+  ui.dateUI.text = TextManager::GetLocalizedDayDate(day.day, day.month, day.year);
   ui.trainingStatusUI.SetStatus(status);
 }
 

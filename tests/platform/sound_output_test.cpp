@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <thread>
+
+#include "engine/core/assets.h"
+#include "foundation/audio/mix_levels.h"
+#include "platform/media/audio.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+constexpr double FULL_SCALE = 32768;
+// A sample-to-sample jump this much larger than any near it, and loud enough to hear, is a click.
+constexpr double CLICK_RATIO = 2.5;
+constexpr double AUDIBLE_JUMP = 0.01;
+constexpr int NEIGHBOURHOOD = 220;
+constexpr size_t LOUDNESS_WINDOW = 17640;  // 0.4 s
+
+Path Sound(const char* name) { return ShippedAssetFolder() / fmt::format("sounds/{}.ogg", name); }
+Path Music(const char* name) { return ShippedAssetFolder() / fmt::format("music/{}.ogg", name); }
+
+// The device's own output, written to a file by SDL's disk driver as fast as it can mix.
+class Recording {
+ public:
+  Recording() {
+    if (const char* driver = std::getenv("SDL_AUDIODRIVER")) driverBefore = driver;
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    setenv("SDL_DISKAUDIODELAY", "0", 1);
+    output = OpenAudioOutput();
+  }
+
+  // Waits for the device to mix this much more, without regard to the clock.
+  void Listen(Seconds seconds) const {
+    const Seconds until = output->Played() + seconds;
+    while (output->Played() < until) std::this_thread::yield();
+  }
+
+  // The left channel, which carries every sound the same as the right; the output is closed.
+  std::vector<double> Take() {
+    output.reset();
+    for (const char* name : {"SDL_DISKAUDIOFILE", "SDL_DISKAUDIODELAY", "SDL_AUDIODRIVER"}) unsetenv(name);
+    if (driverBefore) setenv("SDL_AUDIODRIVER", driverBefore->c_str(), 1);
+    const std::string bytes = *ReadFile(file);
+    std::vector<double> left;
+    for (size_t at = 0; at + 4 <= bytes.size(); at += 4) {
+      int16_t sample;
+      std::memcpy(&sample, bytes.data() + at, 2);
+      left.push_back(sample / FULL_SCALE);
+    }
+    return left;
+  }
+
+  std::optional<std::string> driverBefore;
+  TempFolder folder;
+  Path file = folder.path() / "heard.raw";
+  std::unique_ptr<AudioOutput> output;
+};
+
+// Where the output jumps by far more than it does anywhere near, in samples from the start.
+std::vector<size_t> Clicks(const std::vector<double>& heard) {
+  std::vector<double> jumps(heard.size(), 0);
+  for (size_t i = 1; i < heard.size(); ++i) jumps[i] = std::abs(heard[i] - heard[i - 1]);
+  std::vector<size_t> clicks;
+  for (size_t i = NEIGHBOURHOOD; i + NEIGHBOURHOOD < jumps.size(); ++i) {
+    if (jumps[i] < AUDIBLE_JUMP) continue;
+    double near = 0;
+    for (size_t j = i - NEIGHBOURHOOD; j <= i + NEIGHBOURHOOD; ++j)
+      if (j + 2 < i || j > i + 2) near = std::max(near, jumps[j]);
+    if (jumps[i] > CLICK_RATIO * near) clicks.push_back(i);
+  }
+  return clicks;
+}
+
+// The level of the loudest 0.4 s, in dB of full scale: how loud a sound seems.
+double Loudness(const std::vector<double>& heard) {
+  std::vector<double> energy(heard.size() + 1, 0);
+  for (size_t i = 0; i < heard.size(); ++i) energy[i + 1] = energy[i] + heard[i] * heard[i];
+  const size_t window = std::min(LOUDNESS_WINDOW, heard.size());
+  double loudest = 0;
+  for (size_t end = window; end < energy.size(); ++end) loudest = std::max(loudest, energy[end] - energy[end - window]);
+  return 10 * std::log10(loudest / static_cast<double>(window));
+}
+
+// Plays a file once, alone, at a volume of the mix, and measures what came out.
+double HeardLoudness(const Path& file, float volume) {
+  Recording recording;
+  const bool music = file.parent_path().filename() == "music";
+  auto voice = recording.output->Play({.file = file, .volume = volume, .streamed = music});
+  recording.Listen(*ReadSoundLength(file) + 0.1f);
+  voice.reset();
+  return Loudness(recording.Take());
+}
+
+TEST(RecordedSound, TheRideIsMixedSoThatEachOfItsSoundsIsHeard) {
+  const double music = HeardLoudness(Music("ride"), mix::MUSIC);
+  const double rolling = HeardLoudness(Sound("BicycleRoll"), mix::ROLLING);
+  const double alert = HeardLoudness(Sound("HeartAlert"), mix::ALERT);
+  std::vector<double> ambience;
+  for (const char* name :
+       {"CityBirds", "CityBreeze", "CityChatter", "CityMyna", "CityBell", "CityHorn", "CityTempleChime"})
+    ambience.push_back(HeardLoudness(Sound(name), mix::AMBIENCE));
+  const auto [quietest, loudest] = std::ranges::minmax(ambience);
+
+  EXPECT_LT(rolling, music - 6);
+  EXPECT_GT(quietest, rolling);
+  EXPECT_LT(loudest, music);
+  EXPECT_LT(loudest - quietest, 1.5);
+  EXPECT_GT(alert, music + 3);
+  EXPECT_LT(alert, music + 7);
+}
+
+TEST(RecordedSound, ARightAndAWrongAnswerSoundEquallyLoud) {
+  for (const auto& [right, wrong] : {std::pair{"RevealSuccess", "RevealFail"},
+                                     {"RevealCorrect", "RevealWrong"},
+                                     {"Correct", "Wrong"},
+                                     {"RoundPass", "RoundFail"},
+                                     {"RoundOverPass", "RoundOverFail"}})
+    EXPECT_NEAR(HeardLoudness(Sound(right), 1), HeardLoudness(Sound(wrong), 1), 1) << right << " and " << wrong;
+}
+
+TEST(RecordedSound, LoopsAndMusicStartStopPauseAndChangeWithoutAClick) {
+  Recording recording;
+  ASSERT_NE(recording.output, nullptr);
+  AudioOutput& output = *recording.output;
+
+  auto roll = output.Play({Sound("BicycleRoll"), 0.5f, true});
+  recording.Listen(0.5f);
+  roll->SetPaused(true);
+  recording.Listen(0.3f);
+  roll->SetPaused(false);
+  recording.Listen(0.3f);
+  roll->SetVolume(0.05f);
+  recording.Listen(0.2f);
+  roll->SetVolume(0.6f);
+  recording.Listen(0.2f);
+  roll.reset();
+  recording.Listen(0.3f);
+
+  auto engine = output.Play({Sound("CarEngine"), 0.8f, true});
+  auto shot = output.Play({Sound("HeartAlert"), 0.8f});
+  recording.Listen(0.3f);
+  shot.reset();
+  engine.reset();
+  recording.Listen(0.3f);
+
+  auto music = output.Play({Music("hub"), 0.3f, true, true});
+  recording.Listen(1.5f);
+  music.reset();
+  auto next = output.Play({Music("ride"), 0.3f, true, true});
+  recording.Listen(1.5f);
+  next->SetPaused(true);
+  recording.Listen(0.3f);
+  next->SetPaused(false);
+  recording.Listen(0.5f);
+  next.reset();
+  recording.Listen(1.5f);
+
+  const std::vector<double> heard = recording.Take();
+  ASSERT_GT(heard.size(), 44100u * 7);
+  EXPECT_GT(*std::ranges::max_element(heard), 0.05) << "nothing was heard";
+  const std::vector<size_t> clicks = Clicks(heard);
+  EXPECT_TRUE(clicks.empty()) << clicks.size() << " clicks, the first at " << clicks.front() / 44100.0 << " s";
+}
+
+}  // namespace
