@@ -62,9 +62,7 @@ void Write(T& value, std::string& out) {
     WriteFields(value.GetStoredFields(), out);
   } else if constexpr (Shared<T>) {
     Write(*value, out);
-  } else if constexpr (std::same_as<T, Json>) {
-    out += DumpJson(value);
-  } else if constexpr (List<T>) {
+  } else if constexpr (List<T> && !std::same_as<T, Json>) {  // a Json object or array is written as it is, below
     out += '[';
     for (auto& element : value) {
       if (&element != std::data(value)) out += ',';

@@ -38,7 +38,9 @@ bool Has(std::string_view text, GUnicodeScript wanted) {
   return false;
 }
 
-bool IsNumber(std::string_view word) { return !word.empty() && g_unichar_isdigit(g_utf8_get_char(word.data())); }
+bool IsNumber(std::string_view word) {
+  return !word.empty() && g_unichar_isdigit(g_utf8_get_char_validated(word.data(), static_cast<gssize>(word.size())));
+}
 
 // A sentence's mark after a number ends its bond to the next word.
 bool EndsAClause(std::string_view word) {
@@ -88,7 +90,7 @@ void AddCjkRuns(std::string_view token, std::vector<std::string_view>& runs) {
                                       : joinsUnknown || IsNumber(phrases.back()) || !g_unichar_isalnum(letters.first));
     unknown = single && (joinsUnknown || !joins);
     if (joins)
-      phrases.back() = {phrases.back().data(), static_cast<size_t>(word.data() + word.size() - phrases.back().data())};
+      phrases.back() = std::string_view(phrases.back().begin(), word.end());
     else
       phrases.push_back(word);
   }
@@ -146,7 +148,7 @@ std::vector<std::string_view> UnbreakableRuns(std::string_view text) {
 
   std::vector<std::string_view> runs;
   const auto joined = [](std::string_view from, std::string_view to) {
-    return std::string_view(from.data(), to.data() + to.size() - from.data());
+    return std::string_view(from.begin(), to.end());
   };
   for (size_t i = 0; i < tokens.size(); ++i) {
     const std::string_view word = tokens[i].word;

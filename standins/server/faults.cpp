@@ -19,7 +19,7 @@ bool HasHungUp(int socket) {
 
 std::string Repeated(const Call& call) {
   std::string page = call.method + " /" + call.target + "\n";
-  for (const auto& [name, value] : call.headers) page += name + ": " + value + "\n";
+  for (const auto& [name, value] : call.headers) page.append(name).append(": ").append(value).append("\n");
   return page + "\n" + call.body;
 }
 
