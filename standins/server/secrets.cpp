@@ -2,7 +2,10 @@
 
 #include <sodium.h>
 
+#include <algorithm>
+#include <semaphore>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include "platform/storage/files.h"
@@ -18,6 +21,22 @@ std::string Hex(const std::vector<unsigned char>& bytes) {
   std::vector<char> digits(bytes.size() * 2 + 1);
   return sodium_bin2hex(digits.data(), digits.size(), bytes.data(), bytes.size());
 }
+
+// A password's hash takes a core and, for people, 64 MB for a moment. A crowd of sign-ins hashes a few at a time, so
+// that memory and the other cores stay for every other call.
+class HashingTurn {
+ public:
+  HashingTurn() { Turns().acquire(); }
+  ~HashingTurn() { Turns().release(); }
+  HashingTurn(const HashingTurn&) = delete;
+  HashingTurn& operator=(const HashingTurn&) = delete;
+
+ private:
+  static std::counting_semaphore<>& Turns() {
+    static std::counting_semaphore<> turns(std::max<std::ptrdiff_t>(2, std::thread::hardware_concurrency() / 2));
+    return turns;
+  }
+};
 
 }  // namespace
 
@@ -43,6 +62,7 @@ bool SameSecret(std::string_view a, std::string_view b) {
 std::string HashPassword(std::string_view password, PasswordCost cost) {
   StartSodium();
   const bool cheap = cost == PasswordCost::CheapForTests;
+  const HashingTurn turn;
   char hash[crypto_pwhash_STRBYTES];
   if (crypto_pwhash_str(hash, password.data(), password.size(),
                         cheap ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE,
@@ -53,6 +73,7 @@ std::string HashPassword(std::string_view password, PasswordCost cost) {
 
 bool MatchesPassword(const std::string& hash, std::string_view password) {
   StartSodium();
+  const HashingTurn turn;
   return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
 }
 
