@@ -5,6 +5,9 @@
 #include "app/persistent_scene.h"
 #include "engine/core/assets.h"
 #include "standins/android/simulated_android.h"
+#include "standins/camera/simulated_camera.h"
+#include "standins/plugin/simulated_plugin.h"
+#include "standins/server/server.h"
 
 namespace {
 
@@ -28,6 +31,7 @@ Result<std::unique_ptr<App>> App::Start(const Setup& setup) {
   if (const Status usable = CheckFolders(assetFolder, setup.dataFolder); !usable) return Failure{usable.error()};
 
   std::unique_ptr<App> app(new App);
+  app->simulatedCamera = std::make_unique<standins::SimulatedCamera>();
   Config config = setup.config;
   if (config.ServerUrl().empty())
     if (const Status started = app->StartOwnServer(setup, config); !started) return Failure{started.error()};
@@ -37,7 +41,7 @@ Result<std::unique_ptr<App>> App::Start(const Setup& setup) {
         .speed = setup.steppedClock ? std::nullopt : std::optional(1.0), .seed = static_cast<uint32_t>(setup.seed)});
   }
   if (!setup.steppedClock) app->camera = FindFirstCamera();
-  CameraFeed* camera = app->camera || !app->plugin ? app->camera.get() : &app->simulatedCamera;
+  CameraFeed* camera = app->camera || !app->plugin ? app->camera.get() : app->simulatedCamera.get();
 
   app->engine =
       std::make_unique<Engine>(Engine::Setup{setup.clock, setup.android, assetFolder, setup.dataFolder, setup.seed});

@@ -8,9 +8,15 @@
 #include "engine/core/engine.h"
 #include "platform/android.h"
 #include "platform/media/audio.h"
-#include "standins/camera/simulated_camera.h"
-#include "standins/plugin/simulated_plugin.h"
-#include "standins/server/server.h"
+#include "platform/media/camera_feed.h"
+#include "platform/net/http_transport.h"
+
+// Only the app's own sources and the tests see the stand-ins; a tool that starts the app compiles without them.
+namespace standins {
+class Server;
+class SimulatedPlugin;
+class SimulatedCamera;
+}  // namespace standins
 
 class App {
  public:
@@ -34,7 +40,7 @@ class App {
   std::unique_ptr<standins::SimulatedPlugin> plugin;
   // The machine's own, which a stepped run leaves alone. Without one, the simulated devices come with a camera too.
   std::unique_ptr<CameraFeed> camera;
-  standins::SimulatedCamera simulatedCamera;
+  std::unique_ptr<standins::SimulatedCamera> simulatedCamera;
   std::unique_ptr<HttpTransport> transport;
   std::unique_ptr<Engine> engine;
 

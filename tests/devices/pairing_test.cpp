@@ -61,7 +61,7 @@ class Pairing : public testing::Test, public Driver {
 TEST_F(Pairing, ANewUserPairsBothDevicesFindsThemAgainAfterARestartAndForgetsThem) {
   Tap("KB");
   PairHeadband(*this, PairBy::QrCode);
-  EXPECT_FALSE(app().simulatedCamera.IsPlaying());
+  EXPECT_FALSE(app().simulatedCamera->IsPlaying());
   Tap("Cad");
   PairSensor(*this);
   EXPECT_TRUE(Band().IsValid() && Band().GetReceiveEEGState() && Sensor().IsConnected());
@@ -197,7 +197,7 @@ TEST_F(Pairing, WithoutACameraTheListStillWorks) {
   EXPECT_EQ(std::ranges::count(android.requestedPermissions, permission::CAMERA), 1);
 
   android.granted.insert(permission::CAMERA);
-  app().simulatedCamera.works = false;
+  app().simulatedCamera->works = false;
   Tap("Found/QR_Scan");
   ExpectMessage("QR_NoCamera");
   TapCardOf(*this, HEADBAND);
@@ -206,17 +206,17 @@ TEST_F(Pairing, WithoutACameraTheListStillWorks) {
 
 TEST_F(Pairing, TheScannerGoesOnAfterAWrongCodeAndClosesWithItsScreen) {
   android.granted.insert(permission::CAMERA);
-  app().simulatedCamera.code = "https://example.org";
+  app().simulatedCamera->code = "https://example.org";
   Tap("KB");
   SearchForHeadbands(*this);
   Tap("Found/QR_Scan");
   WaitToSee("IncorrectQR");
-  app().simulatedCamera.code.reset();
+  app().simulatedCamera->code.reset();
   WaitToSee("NoCode");
 
   PressKey(Key('b'));
   Step(2);
-  EXPECT_FALSE(app().simulatedCamera.IsPlaying());
+  EXPECT_FALSE(app().simulatedCamera->IsPlaying());
   PressKey(Key('b'));
   SearchForHeadbands(*this);
   TapCardOf(*this, HEADBAND);

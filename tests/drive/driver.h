@@ -11,6 +11,9 @@
 #include "foundation/text/language.h"
 #include "platform/display/input_event.h"
 #include "standins/android/simulated_android.h"
+#include "standins/camera/simulated_camera.h"
+#include "standins/plugin/simulated_plugin.h"
+#include "standins/server/server.h"
 #include "tests/support/temp_folder.h"
 
 struct DriveError : std::runtime_error {

@@ -31,7 +31,7 @@ void VisitGuide(Driver& driver) {
 }
 
 void VisitScanner(Driver& driver) {
-  auto& code = driver.app().simulatedCamera.code;
+  auto& code = driver.app().simulatedCamera->code;
   code = "a bus ticket";
   driver.Tap("Found/QR_Scan");
   driver.Tap("Found/QR_Scan");
