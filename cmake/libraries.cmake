@@ -10,4 +10,6 @@ pkg_check_modules(PlatformLibs REQUIRED IMPORTED_TARGET
 pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)
 pkg_check_modules(Pcre2 REQUIRED IMPORTED_TARGET libpcre2-8)
 pkg_check_modules(MuParser REQUIRED IMPORTED_TARGET muparser)
+# The tests encode sounds of their own, damaged or empty, to play.
+pkg_check_modules(TestLibs REQUIRED IMPORTED_TARGET vorbisenc vorbis ogg)
 pkg_check_modules(ServerLibs REQUIRED IMPORTED_TARGET cpp-httplib openssl sqlite3 libsodium)

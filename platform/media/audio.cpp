@@ -29,6 +29,8 @@ constexpr Seconds CROSSFADE = 1.2f;
 // A stopped voice keeps its channel until its glide to silence is surely over.
 constexpr int RELEASE_MS = 150;
 constexpr int DECODE_BYTES = 8192;
+// A stream damaged this often in a row is not worth decoding on.
+constexpr int MAX_HOLES_IN_A_ROW = 16;
 
 using Chunk = std::unique_ptr<Mix_Chunk, decltype([](Mix_Chunk* chunk) { Mix_FreeChunk(chunk); })>;
 
@@ -137,6 +139,8 @@ struct Piece {
   OggVorbis_File file{};
   int channels = 1;
   bool loop = false;
+  // Read and written by the sound thread alone.
+  bool soundSinceStart = false;
   Glide glide;
   std::atomic<bool> paused = false, released = false, ended = false;
 
@@ -147,16 +151,25 @@ struct Piece {
     if (ended || ((paused || released) && glide.Silent())) return;
     std::array<int16_t, DECODE_BYTES / 2> decoded{};
     std::array<int16_t, DECODE_BYTES> spread{};
+    int holes = 0;
     while (frames > 0) {
       const int want = std::min(frames, static_cast<int>(spread.size()) / mixChannels) * channels;
       int section = 0;
       const long bytes = ov_read(&file, reinterpret_cast<char*>(decoded.data()),
                                  std::min(want, static_cast<int>(decoded.size())) * 2, 0, 2, 1, &section);
+      // A gap in the stream, from a damaged page: the music goes on after it.
+      if (bytes == OV_HOLE && ++holes <= MAX_HOLES_IN_A_ROW) continue;
+      // A loop starts again only once it has given some sound since its start, so that one of nothing ends.
+      if (bytes == 0 && loop && soundSinceStart && ov_pcm_seek(&file, 0) == 0) {
+        soundSinceStart = false;
+        continue;
+      }
       if (bytes <= 0) {
-        if (bytes == 0 && loop && ov_pcm_seek(&file, 0) == 0) continue;
         ended = true;
         return;
       }
+      holes = 0;
+      soundSinceStart = true;
       const int got = static_cast<int>(bytes) / 2 / channels;
       for (int frame = 0; frame < got; ++frame)
         for (int c = 0; c < mixChannels; ++c)

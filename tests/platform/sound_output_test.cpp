@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+#include <vorbis/vorbisenc.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -9,6 +11,7 @@
 #include "engine/core/assets.h"
 #include "foundation/audio/mix_levels.h"
 #include "platform/media/audio.h"
+#include "platform/storage/files.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -19,6 +22,9 @@ constexpr double CLICK_RATIO = 2.5;
 constexpr double AUDIBLE_JUMP = 0.01;
 constexpr int NEIGHBOURHOOD = 220;
 constexpr size_t LOUDNESS_WINDOW = 17640;  // 0.4 s
+
+// A stuck mixer is seen as a child that never ends; this is long past what a second of mixing takes at any load.
+constexpr unsigned HANG_GUARD_SECONDS = 120;
 
 Path Sound(const char* name) { return ShippedAssetFolder() / fmt::format("sounds/{}.ogg", name); }
 Path Music(const char* name) { return ShippedAssetFolder() / fmt::format("music/{}.ogg", name); }
@@ -94,6 +100,106 @@ double HeardLoudness(const Path& file, float volume) {
   recording.Listen(*ReadSoundLength(file) + 0.1f);
   voice.reset();
   return Loudness(recording.Take());
+}
+
+// A tone of `seconds` at a steady level, as Vorbis pages; none for a stream of no sound at all.
+std::vector<std::string> EncodeTone(double seconds) {
+  constexpr int RATE = 44100;
+  vorbis_info info;
+  vorbis_info_init(&info);
+  vorbis_encode_init_vbr(&info, 2, RATE, 0.1f);
+  vorbis_comment comment;
+  vorbis_comment_init(&comment);
+  vorbis_dsp_state dsp;
+  vorbis_analysis_init(&dsp, &info);
+  vorbis_block block;
+  vorbis_block_init(&dsp, &block);
+  ogg_stream_state stream;
+  ogg_stream_init(&stream, 1);
+
+  std::vector<std::string> pages;
+  ogg_page page;
+  const auto take = [&](auto next) {
+    while (next(&stream, &page))
+      pages.push_back(std::string(reinterpret_cast<char*>(page.header), page.header_len) +
+                      std::string(reinterpret_cast<char*>(page.body), page.body_len));
+  };
+  ogg_packet id, notes, books;
+  vorbis_analysis_headerout(&dsp, &comment, &id, &notes, &books);
+  for (ogg_packet* header : {&id, &notes, &books}) ogg_stream_packetin(&stream, header);
+  take(ogg_stream_flush);
+
+  const int frames = static_cast<int>(seconds * RATE);
+  if (frames > 0) {
+    float** buffer = vorbis_analysis_buffer(&dsp, frames);
+    for (int frame = 0; frame < frames; ++frame)
+      buffer[0][frame] = buffer[1][frame] = 0.3f * static_cast<float>(std::sin(frame * 2 * M_PI * 440 / RATE));
+    vorbis_analysis_wrote(&dsp, frames);
+  }
+  vorbis_analysis_wrote(&dsp, 0);
+  ogg_packet packet;
+  while (vorbis_analysis_blockout(&dsp, &block) == 1) {
+    vorbis_analysis(&block, nullptr);
+    vorbis_bitrate_addblock(&block);
+    while (vorbis_bitrate_flushpacket(&dsp, &packet)) {
+      ogg_stream_packetin(&stream, &packet);
+      take(ogg_stream_pageout);
+    }
+  }
+  take(ogg_stream_flush);
+  ogg_stream_clear(&stream);
+  vorbis_block_clear(&block);
+  vorbis_dsp_clear(&dsp);
+  vorbis_comment_clear(&comment);
+  vorbis_info_clear(&info);
+  return pages;
+}
+
+Path WritePages(const Path& file, const std::vector<std::string>& pages) {
+  std::string bytes;
+  for (const std::string& page : pages) bytes += page;
+  EXPECT_TRUE(WriteFileAtomically(file, bytes));
+  return file;
+}
+
+// How loud the recording is between two times, in dB of full scale.
+double LoudnessBetween(const std::vector<double>& heard, Seconds from, Seconds to) {
+  const auto at = [&](Seconds time) { return std::min(heard.size(), static_cast<size_t>(time * 44100)); };
+  return Loudness({heard.begin() + static_cast<long>(at(from)), heard.begin() + static_cast<long>(at(to))});
+}
+
+TEST(RecordedSoundDeathTest, ALoopOfNothingEndsAndTheNextMusicPlays) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        alarm(HANG_GUARD_SECONDS);
+        TempFolder folder;
+        const Path nothing = WritePages(folder.path() / "nothing.ogg", EncodeTone(0));
+        Recording recording;
+        auto empty = recording.output->Play({nothing, 1, true, true});
+        recording.Listen(0.2f);
+        auto music = recording.output->Play({Music("hub"), 1, true, true});
+        recording.Listen(1);
+        music.reset();
+        std::_Exit(LoudnessBetween(recording.Take(), 0.4f, 1.2f) > -40 ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
+}
+
+TEST(RecordedSound, MusicGoesOnAfterAGapInItsStream) {
+  TempFolder folder;
+  std::vector<std::string> pages = EncodeTone(8);
+  ASSERT_GT(pages.size(), 6u);
+  // The headers take the first two pages; the page dropped lies in the middle.
+  pages.erase(pages.begin() + static_cast<long>(pages.size() / 2));
+  const Path damaged = WritePages(folder.path() / "damaged.ogg", pages);
+
+  Recording recording;
+  auto voice = recording.output->Play({damaged, 1, false, true});
+  recording.Listen(8);
+  voice.reset();
+  const std::vector<double> heard = recording.Take();
+  EXPECT_GT(LoudnessBetween(heard, 3, 5), -20) << "the music stopped at the gap";
 }
 
 TEST(RecordedSound, TheRideIsMixedSoThatEachOfItsSoundsIsHeard) {
