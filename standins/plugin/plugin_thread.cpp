@@ -1,5 +1,7 @@
 #include "standins/plugin/plugin_thread.h"
 
+#include <algorithm>
+
 namespace standins {
 
 PluginThread::PluginThread(std::optional<double> speed) : speed(speed), thread([this] { Run(); }) {}
@@ -13,8 +15,12 @@ void PluginThread::Post(double delay, std::function<void()> task) {
 }
 
 void PluginThread::AdvanceTo(double time) {
-  if (speed) return;
   std::unique_lock lock(mutex);
+  if (speed) {
+    leash = time + FREE_LEAD;
+    wake.notify_one();
+    return;
+  }
   handedTime = time;
   if (stopped || !TaskIsDue()) return;
   frameIsWaiting = true;
@@ -25,6 +31,11 @@ void PluginThread::AdvanceTo(double time) {
 double PluginThread::LastTaskTime() {
   const std::lock_guard lock(mutex);
   return lastTaskTime;
+}
+
+double PluginThread::TimeDone() {
+  const std::lock_guard lock(mutex);
+  return timeDone;
 }
 
 void PluginThread::Stop() {
@@ -46,6 +57,7 @@ void PluginThread::Run() {
       task.mapped()();
       lock.lock();
     } else {
+      timeDone = Now();
       frameIsWaiting = false;
       done.notify_one();
       WaitForWork(lock);
@@ -55,13 +67,16 @@ void PluginThread::Run() {
 
 double PluginThread::Now() const {
   if (!speed) return handedTime;
-  return std::chrono::duration<double>(WallClock::now() - origin).count() * *speed;
+  const double free = std::chrono::duration<double>(WallClock::now() - origin).count() * *speed;
+  return leash ? std::min(free, *leash) : free;
 }
 
 bool PluginThread::TaskIsDue() const { return !tasks.empty() && tasks.begin()->first <= Now(); }
 
 void PluginThread::WaitForWork(std::unique_lock<std::mutex>& lock) {
-  if (speed && !tasks.empty())
+  // A task beyond the leash waits for the next frame, which moves it.
+  const bool reachable = !tasks.empty() && (!leash || tasks.begin()->first <= *leash);
+  if (speed && reachable)
     wake.wait_for(lock, std::chrono::duration<double>((tasks.begin()->first - Now()) / *speed));
   else
     wake.wait(lock);

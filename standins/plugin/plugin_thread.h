@@ -22,10 +22,16 @@ class PluginThread {
   // From any thread. Tasks due at the same time run in the order posted, with no lock held.
   void Post(double delay, std::function<void()> task);
   // Hands a stepped thread its time and waits until it has done all that is due. When nothing is,
-  // as on most frames, the thread is not woken. A free thread ignores this.
+  // as on most frames, the thread is not woken. A free thread is held from then on to no more than
+  // FREE_LEAD ahead of the time handed, so that a slow frame cannot fall behind the devices' time
+  // and take their answers for silence.
   void AdvanceTo(double time);
   // When the task that ran last was due.
   double LastTaskTime();
+  // The time up to which every task that was due has run.
+  double TimeDone();
+
+  static constexpr double FREE_LEAD = 0.1;
   // Waits for the running task and drops the others.
   void Stop();
 
@@ -45,6 +51,9 @@ class PluginThread {
   std::multimap<double, std::function<void()>> tasks;
   double handedTime = 0;
   double lastTaskTime = 0;
+  double timeDone = 0;
+  // Unset until a frame first hands a free thread its time.
+  std::optional<double> leash;
   bool frameIsWaiting = false;
   bool stopped = false;
   std::thread thread;

@@ -26,7 +26,8 @@ class SimulatedPlugin final : public DevicePlugin {
 
   // Under a stepped clock, once before each frame: seconds since the plug-in was made.
   void AdvanceTo(double time) { worker.AdvanceTo(time); }
-  double LastActivityTime() { return worker.LastTaskTime(); }
+  // The time up to which the devices have done all that was due: a frame that waits for them goes no further.
+  double TimeDone() { return worker.TimeDone(); }
 
   // Steering, from any thread. A change shows in the next second's readings.
   void Steer(const std::function<void(DeviceControls&)>& change);

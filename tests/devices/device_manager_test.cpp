@@ -171,8 +171,9 @@ TEST_F(DeviceManagers, APacketOfTheWrongLengthIsIgnored) {
   EXPECT_EQ(Split(*ReadFile(dataFolder.path() / "App/eeg.csv"), ',').size(), 1002u);
 }
 
-// The plug-in's thread runs on its own here. Frames keep coming, but the app's clock only follows the plug-in's, so a
-// busy machine cannot make anything time out.
+// The plug-in's thread runs on its own here. Frames keep coming, but the app's clock goes only as far as the plug-in
+// has done its work, and the plug-in only a little ahead of the app, so neither a slow frame nor a slow plug-in thread
+// can make the other's answer come too late: a busy machine only makes the test take longer.
 class ThreadedDevices : public testing::Test, public DeviceRig {
  protected:
   static constexpr double SPEED = 100;
@@ -180,10 +181,12 @@ class ThreadedDevices : public testing::Test, public DeviceRig {
   ThreadedDevices() : DeviceRig(SPEED) {}
 
   bool Await(const std::function<bool()>& condition) {
+    // In the devices' time, which moves only as far as they have worked.
     constexpr double LIMIT = 3000;
     const double start = clock.Monotonic();
     while (!condition() && clock.Monotonic() - start < LIMIT) {
-      if (clock.Monotonic() < plugin.LastActivityTime()) clock.Advance(FRAME);
+      if (clock.Monotonic() + FRAME <= plugin.TimeDone()) clock.Advance(FRAME);
+      plugin.AdvanceTo(clock.Monotonic());
       engine.Frame();
       // What a game reads in every frame.
       sum += band().GetAttention() + band().IsValid() + band().GetConnectedKBBatteryFloat() +
