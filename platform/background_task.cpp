@@ -44,3 +44,8 @@ void BackgroundTask::WaitForAll() {
   std::unique_lock counting(runningLock);
   runningChanged.wait(counting, [] { return running == 0; });
 }
+
+int BackgroundTask::Running() {
+  const std::scoped_lock counting(runningLock);
+  return running;
+}

@@ -27,6 +27,8 @@ class BackgroundTask {
   // For runs on a stepped clock, which call it before each frame, so that a task ends in the frame that started it
   // and a run repeats exactly.
   static void WaitForAll();
+  // How many are at work now, for a run that lets frames go on beside them.
+  static int Running();
 
  private:
   mutable std::mutex lock;

@@ -8,6 +8,7 @@
 #include "data/store/local_data_system.h"
 #include "data/store/sign_in_service.h"
 #include "devices/recording/eeg_recorder.h"
+#include "platform/background_task.h"
 #include "tests/drive/account_steps.h"
 #include "training/session/session_manager.h"
 
@@ -68,13 +69,17 @@ Json MeasureEEGArchive(const DriverOptions& options, int recordingCount) {
     AccountManager::instance->UploadEEGZipFiles();
   });
   const Path archive = LocalDataSystem::GetEEGArchivePath(SignedInEmail());
-  driver.WaitFor(
-      "the recordings to be packed and sent",
-      [&] {
-        if (!packed) packRssGrowth = std::max(packRssGrowth, ResidentMb() - before);
-        return packed && !FileExists(archive);
-      },
-      PATIENCE);
+  // The packing goes at the machine's pace beside the frames, so only frames without it count towards the patience: a
+  // busy machine makes the wait longer, not a failure.
+  double waited = 0;
+  while (!packed || FileExists(archive)) {
+    if (!packed) packRssGrowth = std::max(packRssGrowth, ResidentMb() - before);
+    const bool working = BackgroundTask::Running() > 0;
+    driver.Step();
+    if (!working && (waited += Driver::FRAME) > PATIENCE)
+      throw DriveError("Stuck waiting for the recordings to be packed and sent. The screen shows: {}",
+                       driver.DescribeScreen());
+  }
   if (driver.server().HoldingsOf(SignedInEmail())->files.empty()) throw DriveError("The archive did not arrive.");
 
   std::ranges::sort(frames);
