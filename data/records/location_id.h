@@ -7,23 +7,29 @@
 #include <string_view>
 
 // clang-format off
+// The game locations in the order of their values: each district's six games, district by district.
+#define TAMSEL_GAME_LOCATIONS(X) \
+  X(A1SR) X(B1SL) X(C1BE) X(D1SS) X(E1FG) X(F1WW) \
+  X(A2SR) X(B2SL) X(C2BE) X(D2SS) X(E2FG) X(F2WW) \
+  X(A3SR) X(B3SL) X(C3BE) X(D3SS) X(E3FG) X(F3WW)
+// clang-format on
+
 enum class LocationID {
   TAMSELCENTER = -2,
   NONE = -1,
-  A1SR, B1SL, C1BE, D1SS, E1FG, F1WW,
-  A2SR, B2SL, C2BE, D2SS, E2FG, F2WW,
-  A3SR, B3SL, C3BE, D3SS, E3FG, F3WW,
+#define TAMSEL_LOCATION_ENUMERATOR(name) name,
+  TAMSEL_GAME_LOCATIONS(TAMSEL_LOCATION_ENUMERATOR)
+#undef TAMSEL_LOCATION_ENUMERATOR
 };
-
-inline constexpr int GAME_LOCATION_COUNT = 18;
 
 // Indexed by the value of a game location.
-inline constexpr std::array<std::string_view, GAME_LOCATION_COUNT> GAME_LOCATION_NAMES = {
-    "A1SR", "B1SL", "C1BE", "D1SS", "E1FG", "F1WW",
-    "A2SR", "B2SL", "C2BE", "D2SS", "E2FG", "F2WW",
-    "A3SR", "B3SL", "C3BE", "D3SS", "E3FG", "F3WW",
+inline constexpr std::array GAME_LOCATION_NAMES = {
+#define TAMSEL_LOCATION_NAME(name) std::string_view(#name),
+    TAMSEL_GAME_LOCATIONS(TAMSEL_LOCATION_NAME)
+#undef TAMSEL_LOCATION_NAME
 };
-// clang-format on
+
+inline constexpr int GAME_LOCATION_COUNT = static_cast<int>(GAME_LOCATION_NAMES.size());
 
 constexpr std::string_view LocationName(LocationID location) {
   if (location == LocationID::TAMSELCENTER) return "TAMSELCENTER";

@@ -3,13 +3,6 @@
 #include "data/records/login_token.h"
 #include "engine/widgets/button.h"
 
-namespace {
-
-// A sync that meets a slow server takes its time.
-constexpr double TIME_TO_SIGN_IN = 180;
-
-}  // namespace
-
 void ReachSignInForm(Driver& driver) {
   driver.WaitFor("the sign-in form", [&] {
     Node* button = driver.Find("LoginForm/SignIn");

@@ -3,6 +3,9 @@
 
 #include "tests/drive/driver.h"
 
+// From a sent sign-in to the hub: a sync that meets a slow server takes its time.
+inline constexpr double TIME_TO_SIGN_IN = 180;
+
 struct TestAccount {
   std::string email = "mei@example.com";
   std::string password = "kopi and toast";

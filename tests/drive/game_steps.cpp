@@ -4,6 +4,7 @@
 #include "foundation/scenes/scene_loader.h"
 #include "tests/drive/account_steps.h"
 #include "tests/drive/device_steps.h"
+#include "training/session/category.h"
 #include "training/session/session_manager.h"
 
 namespace {
@@ -36,7 +37,7 @@ void OpenGame(Driver& driver, const GameSetup& setup) {
   session.CompleteCurrentTask();
   session.playsNeedleThreading = setup.needle;
 
-  const SCENE scene{FIRST_GAME_SCENE + static_cast<int>(setup.location)};
+  const SCENE scene = GameSceneOf(setup.location);
   SceneLoader::instance->LoadScene(scene, SCENE::CurrentScene, true);
   driver.WaitForScene(scene);
   // The plan gives every sustained-attention task level 1.

@@ -3,6 +3,7 @@
 #include "city/hud/location_prompt_ui.h"
 #include "data/accounts/account_manager.h"
 #include "foundation/scenes/scene_loader.h"
+#include "tests/drive/account_steps.h"
 #include "tests/drive/device_steps.h"
 #include "tests/drive/game_steps.h"
 #include "tests/drive/hub_steps.h"
@@ -10,8 +11,6 @@
 #include "training/session/session_manager.h"
 
 namespace {
-
-constexpr double TIME_TO_SIGN_IN = 180;
 
 // A data folder that has been used before signs its user in by itself.
 void ReachHub(Driver& driver, const std::optional<TestAccount>& account) {

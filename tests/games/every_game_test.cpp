@@ -5,6 +5,7 @@
 #include "foundation/startup/application_manager.h"
 #include "tests/drive/account_steps.h"
 #include "tests/drive/game_steps.h"
+#include "training/session/category.h"
 #include "training/session/level_table.h"
 #include "training/session/session_manager.h"
 
@@ -41,7 +42,7 @@ class EveryGame : public testing::TestWithParam<GameSetup> {
     session.StartNewSession();
     session.isDebugPlay = debugPlay;
     session.playsNeedleThreading = GetParam().needle;
-    const SCENE scene{FIRST_GAME_SCENE + static_cast<int>(GetParam().location)};
+    const SCENE scene = GameSceneOf(GetParam().location);
     SceneLoader::instance->LoadScene(scene, SCENE::CurrentScene, true);
     driver.WaitForScene(scene);
   }
