@@ -74,9 +74,9 @@ Json MeasureEEGArchive(const DriverOptions& options, int recordingCount) {
   double waited = 0;
   while (!packed || FileExists(archive)) {
     if (!packed) packRssGrowth = std::max(packRssGrowth, ResidentMb() - before);
-    const bool working = BackgroundTask::Running() > 0;
+    if (BackgroundTask::Running() == 0) waited += Driver::FRAME;
     driver.Step();
-    if (!working && (waited += Driver::FRAME) > PATIENCE)
+    if (waited > PATIENCE)
       throw DriveError("Stuck waiting for the recordings to be packed and sent. The screen shows: {}",
                        driver.DescribeScreen());
   }
