@@ -43,6 +43,11 @@ std::string FailureForLog(const HttpResponse& response) {
   return fmt::format("{}, {}", response.error, size);
 }
 
+HTTP::FailureCallback TextOnly(HTTP::Callback onFail) {
+  if (!onFail) return {};
+  return [onFail = std::move(onFail)](const HTTP::Failure& failure) { onFail(failure.text); };
+}
+
 std::string Encode(const HttpFields& fields) {
   std::vector<std::string> pairs;
   for (const auto& [name, value] : fields) pairs.push_back(name + "=" + UrlEscape(value));
@@ -59,11 +64,16 @@ void HTTP::OnCreate() {
 }
 
 void HTTP::GET(const std::string& api, HttpFields headers, Callback onSuccess, Callback onFail) {
-  StartRoutine(
-      RequestRoutine({.url = url + api, .headers = std::move(headers)}, std::move(onSuccess), std::move(onFail)));
+  StartRoutine(RequestRoutine({.url = url + api, .headers = std::move(headers)}, std::move(onSuccess),
+                              TextOnly(std::move(onFail))));
 }
 
 void HTTP::POST(const std::string& api, std::string bytes, HttpFields headers, Callback onSuccess, Callback onFail) {
+  POST(api, std::move(bytes), std::move(headers), std::move(onSuccess), TextOnly(std::move(onFail)));
+}
+
+void HTTP::POST(const std::string& api, std::string bytes, HttpFields headers, Callback onSuccess,
+                FailureCallback onFail) {
   StartRoutine(RequestRoutine({.url = url + api, .headers = std::move(headers), .body = std::move(bytes)},
                               std::move(onSuccess), std::move(onFail)));
 }
@@ -71,10 +81,15 @@ void HTTP::POST(const std::string& api, std::string bytes, HttpFields headers, C
 void HTTP::POSTFile(const std::string& api, const std::filesystem::path& file, HttpFields headers, Callback onSuccess,
                     Callback onFail) {
   StartRoutine(RequestRoutine({.url = url + api, .headers = std::move(headers), .bodyFile = file}, std::move(onSuccess),
-                              std::move(onFail)));
+                              TextOnly(std::move(onFail))));
 }
 
 void HTTP::POST(const std::string& api, const Form& form, HttpFields headers, Callback onSuccess, Callback onFail) {
+  POST(api, Encode(form.fields), std::move(headers), std::move(onSuccess), std::move(onFail));
+}
+
+void HTTP::POST(const std::string& api, const Form& form, HttpFields headers, Callback onSuccess,
+                FailureCallback onFail) {
   POST(api, Encode(form.fields), std::move(headers), std::move(onSuccess), std::move(onFail));
 }
 
@@ -102,7 +117,7 @@ HttpFields HTTP::GetAPIKeyHeader() { return {{"TAMSEL-API-KEY", API_KEY()}}; }
 
 std::string HTTP::SetAdditionalAPIHeader(const HttpFields& parameters) { return "?" + Encode(parameters); }
 
-Routine HTTP::RequestRoutine(HttpRequest request, Callback onSuccess, Callback onFail) {
+Routine HTTP::RequestRoutine(HttpRequest request, Callback onSuccess, FailureCallback onFail) {
   if (!request.bodyFile) request.timeout = REQUEST_TIMEOUT;
   const std::string call =
       fmt::format("{} {}", request.body || request.bodyFile ? "POST" : "GET", PathOf(request.url, url));
@@ -110,7 +125,10 @@ Routine HTTP::RequestRoutine(HttpRequest request, Callback onSuccess, Callback o
     if (response.Succeeded() && onSuccess) onSuccess(response.body);
     if (response.Succeeded()) return;
     Log::Error("{} failed: {}", call, FailureForLog(response));
-    if (onFail) onFail(response.error + "\n" + response.body);
+    if (onFail)
+      onFail({.text = response.error + "\n" + response.body,
+              .status = response.status,
+              .unanswered = response.sent && response.status == 0});
   });
 }
 

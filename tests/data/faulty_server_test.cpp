@@ -24,7 +24,7 @@ class FaultyServer : public OnlineTest {
   static bool Flagged() { return SignedInToken()->HasUnuploadedUserFiles(); }
   size_t Uploads() const { return server->Calls(HTTP::API_UPLOADTASK_TAMSELCYCLE).size(); }
 
-  // Kept, then uploaded at once, as at the end of a game or a ride.
+  // Kept, then uploaded at once and kept again, as at the end of a game or a ride.
   void Finish(const GameRecordPtr& game) {
     module->AddBrainTrainingSessionToHistory(game);
     Upload(*game);
@@ -37,6 +37,7 @@ class FaultyServer : public OnlineTest {
     module->SaveToLocal();
     record.SaveToServer();
     ASSERT_TRUE(RunUntil([&] { return !record.IsSaving(); }));
+    module->SaveToLocal();
   }
 
   std::string AllLogged() const { return Join(log, "\n"); }
@@ -121,6 +122,40 @@ TEST_F(FaultyServer, ARecordWhoseAnswerWasLostIsNotSentAgain) {
   Sync(module);
   EXPECT_EQ(Uploads(), 4u);
   EXPECT_EQ(Held().tasks.size(), 4u);
+  EXPECT_FALSE(module->HasPendingUploads() || Flagged());
+}
+
+// On a server that keeps repeats, a record sent again while the history could not tell whether it arrived is doubled.
+TEST_F(FaultyServer, ARecordWhoseAnswerWasLostWaitsUntilTheHistoryShowsItMissing) {
+  server->KeepRepeats(true);
+  Break({.kind = Kind::LoseAnswer, .path = "api/"});
+  Finish(Game(5));
+  Finish(Ride(900));
+  ASSERT_EQ(Held().tasks.size(), 2u);
+  for (int signIn = 1; signIn <= 4; ++signIn) {
+    SCOPED_TRACE(signIn);
+    Sync(LoadedModule());  // as after a restart
+    EXPECT_EQ(Held().tasks.size(), 2u);
+    EXPECT_TRUE(Flagged());
+    EXPECT_TRUE(LoadedModule()->HasPendingUploads());
+  }
+  Mend();
+  module = LoadedModule();
+  Sync(module);
+  EXPECT_EQ(Uploads(), 2u);
+  EXPECT_EQ(Held().tasks.size(), 2u);
+  EXPECT_FALSE(module->HasPendingUploads() || Flagged());
+
+  // A server that hung up before doing the work lacks the record, and the history that says so lets it go again.
+  Break({.kind = Kind::Outage, .path = "api/"});
+  Finish(Game(6));
+  Sync(LoadedModule());
+  EXPECT_EQ(Uploads(), 3u);
+  Mend();
+  module = LoadedModule();
+  Sync(module);
+  EXPECT_EQ(Uploads(), 4u);
+  EXPECT_EQ(Held().tasks.size(), 3u);
   EXPECT_FALSE(module->HasPendingUploads() || Flagged());
 }
 
