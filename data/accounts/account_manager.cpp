@@ -111,7 +111,7 @@ Routine AccountManager::SyncLane() {
   if (!HTTP::instance->HasInternetConnection) co_return;
   const int lane = userProfile->GetPreferredLaneIndex();
   const auto onAccepted = [this, lane, user = SignedInEmail()](const std::string&) {
-    if (!userProfile || user != SignedInEmail()) return;
+    if (!userProfile || !IsSameAddress(user, SignedInEmail())) return;
     // The switch may have been used again while this request was out.
     userProfile->IsPreferredLaneSyncedToServer = lane == userProfile->GetPreferredLaneIndex();
     userProfile->SaveToLocal();

@@ -137,5 +137,5 @@ Routine SavedDataSyncer::SyncAllUnuploadedUserFiles() {
 }
 
 std::shared_ptr<BrainTrainingModuleData> SavedDataSyncer::GetLiveModuleData() const {
-  return liveModuleUser == SignedInEmail() ? liveModuleData.lock() : nullptr;
+  return IsSameAddress(liveModuleUser, SignedInEmail()) ? liveModuleData.lock() : nullptr;
 }

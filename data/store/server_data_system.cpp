@@ -28,7 +28,7 @@ struct ServerDataSystem::Upload {
   // Once its user has signed out, a record must reach neither the next user's account nor their
   // folder, so it ends without saves or events.
   bool DropIfOrphaned() const {
-    if (data && user == SignedInEmail()) return false;
+    if (data && IsSameAddress(user, SignedInEmail())) return false;
     if (data) data->SavingToServer = false;
     return true;
   }

@@ -4,6 +4,7 @@
 
 #include "data/accounts/create_account_manager.h"
 #include "data/accounts/reset_password_manager.h"
+#include "data/store/local_data_system.h"
 #include "data/store/server_data_system.h"
 #include "platform/strings.h"
 #include "tests/data/online_fixture.h"
@@ -156,6 +157,32 @@ TEST_F(FaultyServer, ARecordWhoseAnswerWasLostWaitsUntilTheHistoryShowsItMissing
   Sync(module);
   EXPECT_EQ(Uploads(), 4u);
   EXPECT_EQ(Held().tasks.size(), 3u);
+  EXPECT_FALSE(module->HasPendingUploads() || Flagged());
+}
+
+TEST_F(FaultyServer, AnAddressWrittenInAnotherCaseIsTheSameUserWithTheSameFolders) {
+  Break({.kind = Kind::Refuse, .path = "api/common/upload"});
+  Finish(Game(5));
+  Finish(Ride(900));
+  const std::string folder = LocalDataSystem::GetUserSavePath();
+  const std::string eegFolder = LocalDataSystem::GetEEGFolderPath(EMAIL);
+  ASSERT_TRUE(MakeFolders(eegFolder));
+  Mend();
+
+  const std::string shouted = " " + ToUpper(EMAIL) + " ";
+  const Json userInfo = {{"id", SignedInToken()->GetUserID()}, {"emailAddress", shouted}, {"name", "Mei"}};
+  server->Inject({.kind = Kind::Garbage, .path = HTTP::API_USERINFO, .times = 1, .body = DumpJson(userInfo)});
+  const int before = signIns;
+  ASSERT_TRUE(LoginManager::instance->TryAutoLogin());
+  ASSERT_TRUE(RunUntil([&] { return signIns > before; }));
+  EXPECT_EQ(LocalDataSystem::GetUserSavePath(), folder);
+  EXPECT_EQ(LocalDataSystem::GetEEGFolderPath(shouted), eegFolder);
+  EXPECT_EQ(LocalDataSystem::GetEEGFolderPath(ToUpper(EMAIL)), eegFolder);
+
+  module = LoadedModule();
+  EXPECT_EQ(module->GetSessionHistory().size(), 2u);
+  Sync(module);
+  EXPECT_EQ(Held().tasks.size(), 2u);
   EXPECT_FALSE(module->HasPendingUploads() || Flagged());
 }
 
