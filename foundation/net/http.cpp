@@ -117,6 +117,16 @@ HttpFields HTTP::GetAPIKeyHeader() { return {{"TAMSEL-API-KEY", API_KEY()}}; }
 
 std::string HTTP::SetAdditionalAPIHeader(const HttpFields& parameters) { return "?" + Encode(parameters); }
 
+bool HTTP::IsWebPage(std::string_view answer) { return Trim(answer).starts_with('<'); }
+
+HTTP::Callback HTTP::UnlessWebPage(Callback onSuccess, Callback onFail) {
+  return [onSuccess = std::move(onSuccess), onFail = std::move(onFail)](const std::string& answer) {
+    if (!IsWebPage(answer)) return onSuccess(answer);
+    Log::Error("The answer is a web page");
+    onFail({});
+  };
+}
+
 Routine HTTP::RequestRoutine(HttpRequest request, Callback onSuccess, FailureCallback onFail) {
   if (!request.bodyFile) request.timeout = REQUEST_TIMEOUT;
   const std::string call =

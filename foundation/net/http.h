@@ -100,6 +100,10 @@ class HTTP final : public Component {
   static HttpFields GetAPIKeyHeader();
   // The query text, from its "?" on.
   static std::string SetAdditionalAPIHeader(const HttpFields& parameters);
+  // A network's own sign-in page, or a web server's, also comes with status 200, and it is no answer of this server.
+  static bool IsWebPage(std::string_view answer);
+  // For the calls whose answer is not read: a web page goes to `onFail`, with an empty text.
+  static Callback UnlessWebPage(Callback onSuccess, Callback onFail);
 
   bool ForChina() const { return config.urlType == UrlType::ChineseProduction; }
 

@@ -103,6 +103,11 @@ TEST_F(LoginScreen, TheSignUpNamesTheFirstFaultOfItsFormAndOfTheServersAnswer) {
   Break();
   Tap("SignUp/CreateAccount");
   ExpectMessage("EmailDoesNotExist");
+  // A network's sign-in page answers with status 200, and makes no account.
+  Break({.kind = Kind::Garbage, .path = HTTP::API_REGISTRATION});
+  Tap("SignUp/CreateAccount");
+  ExpectMessage("EmailDoesNotExist");
+  EXPECT_FALSE(server().HoldingsOf(account.email));
   Mend();
 
   Fill("SignUp/EmailHint", account.email);
@@ -135,6 +140,24 @@ TEST_F(LoginScreen, AMailedPasswordSignsInFromTheKeyboardAlone) {
   Break();
   ask(account.email, "CheckInternet");
   EXPECT_TRUE(Sees("PasswordReset"));
+  // A failure of the server, or of what stands between, is no answer about the address.
+  for (const Fault& fault : {Fault{.kind = Kind::Refuse, .path = HTTP::API_RESETPASSWORD, .status = 503},
+                             Fault{.kind = Kind::Stall, .path = HTTP::API_RESETPASSWORD},
+                             Fault{.kind = Kind::Garbage, .path = HTTP::API_RESETPASSWORD},
+                             Fault{.kind = Kind::Refuse,
+                                   .path = HTTP::API_RESETPASSWORD,
+                                   .status = 403,
+                                   .body = "<html><body>Blocked by the network</body></html>"}}) {
+    Mend();
+    Break(fault);
+    ask(account.email, "ResetPasswordNotSent");
+    EXPECT_TRUE(Sees("PasswordReset"));
+  }
+  // The server's own refusal of an address says no more than an acceptance.
+  Mend();
+  Break(
+      {.kind = Kind::Refuse, .path = HTTP::API_RESETPASSWORD, .status = 404, .body = R"({"message":"No such user"})"});
+  ask("nobody@example.com", "PopUpNewPassword");
   Mend();
   ask("nobody@example.com", "PopUpNewPassword");
   ask(account.email, "PopUpNewPassword");
