@@ -156,7 +156,7 @@ void HTTP::NotePing(const HttpResponse& response) {
   PingServerResult = HasInternetConnection ? PING_SUCCEEDED : PING_FAILED;
   if (HasInternetConnection) return Log::Info("PING SUCCESS!");
 
-  Log::Error("{}", response.error);
+  Log::Error("GET {} failed: {}", API_PING, FailureForLog(response));
   Log::Info("No Internet Connection");
   if (Contains(response.Header("status").value_or(""), "504") || Contains(ToLower(response.error), "timeout")) {
     Log::Info("Request Timed Out. Ping again");
