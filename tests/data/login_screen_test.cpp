@@ -229,12 +229,32 @@ TEST_F(VersionCheck, AnOptionalUpdateCanBeDeclinedAndAForcedOneCannot) {
     Restart();
     android.openedUrls.clear();
     server().Announce({.version = "9.0.0", .forced = !refusesRequest});
-    if (refusesRequest) server().Inject({.kind = Kind::Refuse, .path = HTTP::API_CHECKVERSION});
+    // A refusal that says 404 names this version as no longer supported.
+    if (refusesRequest) server().Inject({.kind = Kind::Refuse, .path = HTTP::API_CHECKVERSION, .status = 404});
     ExpectMessage("Popup_ForcedUpdateRequiredDesc");
     ExpectMessage("Popup_ForcedUpdateRequiredDesc");
     RunFor(3);
     EXPECT_THAT(android.openedUrls, ElementsAre(options.config.storePage, options.config.storePage));
     EXPECT_FALSE(Sees("LoginForm"));
+  }
+}
+
+// The forced update's popup after a failure asks again, and a supported version goes on.
+TEST_F(VersionCheck, AFailedCheckIsAskedAgainByTheOkOfItsPopup) {
+  const Fault failures[] = {
+      {.kind = Kind::Refuse, .path = HTTP::API_CHECKVERSION, .times = 2, .status = 503},
+      {.kind = Kind::Stall, .path = HTTP::API_CHECKVERSION, .times = 1},
+      {.kind = Kind::Outage, .path = HTTP::API_CHECKVERSION, .times = 1},
+  };
+  for (const Fault& failure : failures) {
+    SCOPED_TRACE(static_cast<int>(failure.kind));
+    Restart();
+    const size_t asked = server().Calls(HTTP::API_CHECKVERSION).size();
+    server().Inject(failure);
+    for (int time = 0; time < failure.times; ++time) ExpectMessage("Popup_ForcedUpdateRequiredDesc");
+    ReachSignInForm(*this);
+    EXPECT_THAT(server().Calls(HTTP::API_CHECKVERSION), SizeIs(asked + *failure.times + 1));
+    EXPECT_THAT(android.openedUrls, IsEmpty());
   }
 }
 
