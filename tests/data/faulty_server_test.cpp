@@ -211,7 +211,8 @@ TEST_F(FaultyServer, ARedirectedUploadIsNotTakenForAnAcceptedOne) {
   EXPECT_FALSE(Flagged());
 }
 
-TEST_F(FaultyServer, AProfileWhoseTextsAreLongerThanTheFormsTakeIsABadAnswer) {
+// A name longer than the forms take signs in, and is shown cut; a text that no field of a profile can hold is refused.
+TEST_F(FaultyServer, AProfileNameLongerThanTheFormsTakeSignsInAndOtherLongTextsDoNot) {
   const auto userInfo = [](const char* key, size_t characters) {
     Json profile = {{"id", 1}, {"emailAddress", EMAIL}, {"name", "Mei"}};
     profile[key] = std::string(characters, 'n');
@@ -219,8 +220,8 @@ TEST_F(FaultyServer, AProfileWhoseTextsAreLongerThanTheFormsTakeIsABadAnswer) {
   };
   const std::tuple<const char*, size_t, bool> cases[] = {
       {"name", UserProfile::MAX_NAME_CHARACTERS, true},
-      {"name", UserProfile::MAX_NAME_CHARACTERS + 1, false},
-      {"name", 300'000, false},
+      {"name", UserProfile::MAX_NAME_CHARACTERS + 1, true},
+      {"name", 300'000, true},
       {"country", 10'000, false},
   };
   for (const auto& [key, characters, accepted] : cases) {
@@ -230,7 +231,9 @@ TEST_F(FaultyServer, AProfileWhoseTextsAreLongerThanTheFormsTakeIsABadAnswer) {
     LoginManager::instance->Login(EMAIL, PASSWORD);
     RunFor(2);
     EXPECT_EQ(failures.empty(), accepted);
-    EXPECT_LE(CharacterCount(AccountManager::instance->GetUserProfile()->GetName()), UserProfile::MAX_NAME_CHARACTERS);
+    const UserProfile& profile = *AccountManager::instance->GetUserProfile();
+    if (accepted) EXPECT_EQ(CharacterCount(profile.GetName()), characters);
+    EXPECT_LE(CharacterCount(profile.GetShownName()), UserProfile::MAX_NAME_CHARACTERS);
   }
 }
 
