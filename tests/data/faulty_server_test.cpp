@@ -41,6 +41,14 @@ class FaultyServer : public OnlineTest {
     module->SaveToLocal();
   }
 
+  // A sign-in once the server is whole again, which leaves nothing waiting.
+  void SyncMended() {
+    Mend();
+    module = LoadedModule();
+    Sync(module);
+    EXPECT_FALSE(module->HasPendingUploads() || Flagged());
+  }
+
   std::string AllLogged() const { return Join(log, "\n"); }
 
   std::shared_ptr<BrainTrainingModuleData> module;
@@ -140,24 +148,18 @@ TEST_F(FaultyServer, ARecordWhoseAnswerWasLostWaitsUntilTheHistoryShowsItMissing
     EXPECT_TRUE(Flagged());
     EXPECT_TRUE(LoadedModule()->HasPendingUploads());
   }
-  Mend();
-  module = LoadedModule();
-  Sync(module);
+  SyncMended();
   EXPECT_EQ(Uploads(), 2u);
   EXPECT_EQ(Held().tasks.size(), 2u);
-  EXPECT_FALSE(module->HasPendingUploads() || Flagged());
 
   // A server that hung up before doing the work lacks the record, and the history that says so lets it go again.
   Break({.kind = Kind::Outage, .path = "api/"});
   Finish(Game(6));
   Sync(LoadedModule());
   EXPECT_EQ(Uploads(), 3u);
-  Mend();
-  module = LoadedModule();
-  Sync(module);
+  SyncMended();
   EXPECT_EQ(Uploads(), 4u);
   EXPECT_EQ(Held().tasks.size(), 3u);
-  EXPECT_FALSE(module->HasPendingUploads() || Flagged());
 }
 
 TEST_F(FaultyServer, AnAddressWrittenInAnotherCaseIsTheSameUserWithTheSameFolders) {
