@@ -56,7 +56,7 @@ std::string StoredPath(Type type, bool userSpecific) {
 // The name of the entry of `folder` that serves an address: the one already there for the same address written
 // otherwise, or else the address's own. Folders (`suffix` empty) and files are told apart.
 std::optional<std::string> ExistingName(const std::string& folder, std::string_view email, std::string_view suffix) {
-  const std::string own = SafePathComponent(email);
+  std::string own = SafePathComponent(email);
   std::error_code error;
   const auto isKind = [&](const std::filesystem::path& path) {
     return suffix.empty() ? std::filesystem::is_directory(path, error) : std::filesystem::is_regular_file(path, error);
