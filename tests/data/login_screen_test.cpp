@@ -1,4 +1,5 @@
 #include "data/accounts/form_rules.h"
+#include "data/records/login_token.h"
 #include "data/screens/login/group_type_selection_ui.h"
 #include "devices/connection/vudozider_connection_manager.h"
 #include "engine/ui/input.h"
@@ -177,6 +178,16 @@ TEST_F(LoginScreen, ARefusedStoredSignInFallsBackToTheFormAndTheDemo) {
   ExpectMessage("InvalidEmailPass");
   EXPECT_TRUE(Sees("TryDemo"));
   SignIn(*this);
+}
+
+// The server keeps an address as it was first written, and the stored sign-in may hold it otherwise.
+TEST_F(LoginScreen, AnAddressThatTheServerWritesOtherwiseKeepsTheUsersFolder) {
+  const std::string token = server().AddAccount(ToUpper(account.email), account.password, account.name);
+  Step();
+  LoginToken(0, account.email, token).SaveToLocal();
+  WaitForScene(SCENE::TamselCenter);
+  EXPECT_TRUE(Exists(account.email + "/UserProfile.zip"));
+  EXPECT_FALSE(Exists(ToUpper(account.email)));
 }
 
 TEST_F(LoginScreen, AHistoryThatTimesOutIsToldAndTheUserGoesOn) {
