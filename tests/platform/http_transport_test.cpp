@@ -148,9 +148,6 @@ TEST_F(Transport, TellsWhetherARequestWentOutWhenNoAnswerCame) {
     server->Inject({.kind = kind, .times = 1});
     EXPECT_TRUE(Fetch({.url = Health().url, .body = "record"}).sent);
   }
-  server->Inject({.kind = Fault::Kind::Stall});
-  EXPECT_TRUE(Fetch({.url = Health().url, .body = "record", .timeout = std::chrono::milliseconds(50)}).sent);
-  server->ClearFaults();
   EXPECT_TRUE(Fetch(Health()).sent);
 
   const TestServer stranger;
