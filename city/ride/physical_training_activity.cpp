@@ -171,6 +171,8 @@ void PhysicalTrainingActivity::CreateSessionResult() {
   module.AddTotalCyclingCompleted();
   session.SaveModuleDataLocally();
 
+  // Either way, since a failed upload may leave the record waiting for the history.
   record->e_OnSaveToServerSuccessful.Add(session, &SessionManager::SaveModuleDataLocally);
+  record->e_OnSaveToServerFailed.Add(session, &SessionManager::SaveModuleDataLocally);
   record->SaveToServer();
 }

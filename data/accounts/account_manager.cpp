@@ -20,15 +20,6 @@ constexpr std::uintmax_t EMPTY_ARCHIVE_BYTES = 22;
 
 HttpFields UserHeaders() { return HTTP::GetAPIHeader(SignedInAccessToken()); }
 
-// For the calls whose answer is not read. A network's own sign-in page also comes with status 200.
-HTTP::Callback UnlessWebPage(HTTP::Callback onSuccess, HTTP::Callback onFail) {
-  return [onSuccess = std::move(onSuccess), onFail = std::move(onFail)](const std::string& answer) {
-    if (!Trim(answer).starts_with('<')) return onSuccess(answer);
-    Log::Error("The answer is a web page");
-    onFail({});
-  };
-}
-
 // The server client has logged the failure. Its text may repeat the request, token and all, so it is not logged here.
 void LogLaneFailure(const std::string&) { Log::Error("PREFERRED LANE SYNC FAIL"); }
 
@@ -111,13 +102,13 @@ Routine AccountManager::SyncLane() {
   if (!HTTP::instance->HasInternetConnection) co_return;
   const int lane = userProfile->GetPreferredLaneIndex();
   const auto onAccepted = [this, lane, user = SignedInEmail()](const std::string&) {
-    if (!userProfile || user != SignedInEmail()) return;
+    if (!userProfile || !IsSameAddress(user, SignedInEmail())) return;
     // The switch may have been used again while this request was out.
     userProfile->IsPreferredLaneSyncedToServer = lane == userProfile->GetPreferredLaneIndex();
     userProfile->SaveToLocal();
   };
   HTTP::instance->POST(HTTP::API_UPDATEUSERINFO, DumpJson({{"isLeftLane", lane == UserProfile::LEFT_LANE}}),
-                       UserHeaders(), UnlessWebPage(Guarded(onAccepted), LogLaneFailure), LogLaneFailure);
+                       UserHeaders(), HTTP::UnlessWebPage(Guarded(onAccepted), LogLaneFailure), LogLaneFailure);
 }
 
 void AccountManager::DeleteUserAccount() { RestartRoutine(deletion, DeleteAccount()); }
@@ -134,8 +125,8 @@ Routine AccountManager::DeleteAccount() {
     LocalDataSystem::DeleteEEGRecordings(SignedInEmail());
     LoginManager::instance->DeleteLocalSave();
   };
-  HTTP::instance->GET(HTTP::API_DELETEACCOUNT, UserHeaders(), UnlessWebPage(Guarded(onDeleted), EndDeletionAsFailed),
-                      EndDeletionAsFailed);
+  HTTP::instance->GET(HTTP::API_DELETEACCOUNT, UserHeaders(),
+                      HTTP::UnlessWebPage(Guarded(onDeleted), EndDeletionAsFailed), EndDeletionAsFailed);
 }
 
 void AccountManager::UploadEEGZipFiles() {
@@ -168,6 +159,6 @@ Routine AccountManager::UploadEEGArchive(std::string path) {
     EndWaitWith({.header = "Upload Success", .body = "EEG files are successfully uploaded to server!"});
   };
   // Sent from the disk as it is read: the archive holds every recording, and may be far larger than the memory.
-  HTTP::instance->POSTFile(EEGUploadPath(), path, UserHeaders(), UnlessWebPage(onStored, EndEEGUploadAsFailed),
+  HTTP::instance->POSTFile(EEGUploadPath(), path, UserHeaders(), HTTP::UnlessWebPage(onStored, EndEEGUploadAsFailed),
                            EndEEGUploadAsFailed);
 }

@@ -17,7 +17,10 @@ void CreateAccountManager::AttemptCreateAccount(const NewUser& newUser) {
       {"isMale", newUser.gender == UserProfile::MALE},
       {"country", newUser.country},
   };
+  const auto failed = [this](const std::string& failure) { e_OnCreateAccountFailed.Raise(failure); };
   HTTP::instance->POST(HTTP::API_REGISTRATION, DumpJson(body), {{"content-type", "application/json"}},
-                       Guarded([this](const std::string&) { e_OnCreateAccountSuccessful.Raise(); }),
-                       Guarded([this](const std::string& failure) { e_OnCreateAccountFailed.Raise(failure); }));
+                       // A network's sign-in page made no account.
+                       HTTP::UnlessWebPage(Guarded([this](const std::string&) { e_OnCreateAccountSuccessful.Raise(); }),
+                                           Guarded(failed)),
+                       Guarded(failed));
 }

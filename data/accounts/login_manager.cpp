@@ -137,12 +137,13 @@ Status LoginManager::UserInfoResponseToUserData(const std::string& accessToken, 
   if (Status parsed = profile.ParseFromQueryResponseJSON(userInfoJson); !parsed) return parsed;
 
   // After a refused automatic sign-in somebody else may use the form. The earlier user's flags and lane are not theirs.
-  if (!savedToken || savedToken->GetEmail() != profile.GetEmail()) {
-    savedToken = std::make_unique<LoginToken>();
+  if (!savedToken || !IsSameAddress(savedToken->GetEmail(), profile.GetEmail())) {
+    savedToken = std::make_unique<LoginToken>(0, profile.GetEmail(), "");
     AccountManager::instance->ClearUserProfile();
   }
-  // The token comes first, since its e-mail names the folder that the profile is saved in.
-  savedToken->SetPrimaries(profile.GetUserID(), profile.GetEmail(), accessToken);
+  // The token comes first, since its e-mail names the folder that the profile is saved in. The same address written
+  // otherwise keeps the folder that it has.
+  savedToken->SetPrimaries(profile.GetUserID(), savedToken->GetEmail(), accessToken);
   savedToken->SaveToLocal();
   AccountManager::instance->SetUserProfile(std::move(profile), /*saveToServer=*/false);
   return {};

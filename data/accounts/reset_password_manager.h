@@ -8,6 +8,8 @@
 class ResetPasswordManager final : public Component {
  public:
   static constexpr const char* NO_INTERNET = "NO_INTERNET";
+  // The server failed, or what answered was not the server: nothing says that the request was dealt with.
+  static constexpr const char* NOT_SENT = "NOT_SENT";
 
   static inline Handle<ResetPasswordManager> instance;
 
@@ -15,7 +17,7 @@ class ResetPasswordManager final : public Component {
 
   Event<> e_OnResetPasswordInitialized;
   Event<> e_OnResetPasswordSuccessful;
-  // With the server client's failure text, or `NO_INTERNET`.
+  // With the failure text of the server's own refusal, or `NO_INTERNET` or `NOT_SENT`.
   StringEvent e_OnResetPasswordFailed;
 
  private:

@@ -225,6 +225,9 @@ void BrainTrainingModuleData::ReadHistory(const Json& json) {
     recentBrainTrainingSessions = MergeHistory(games, recentBrainTrainingSessions);
     recentCyclingSessions = MergeHistory(rides, recentCyclingSessions);
   }
+  // The history is whole, so what still waits here is not on the server. A record on its way has yet to be answered.
+  for (const auto& record : GetSessionHistory())
+    if (!record->SavingToServer && record->GetUploadStatus() == UploadStatus::Pending) record->ForgetUnansweredSend();
   SetUploadStatus(UploadStatus::Uploaded);
 }
 

@@ -21,6 +21,7 @@ StoredFields SessionRecord::GetStoredFields() {
                                             {"sessionEvents", summary.sessionEvents},
                                             {"attachedFileFilename", summary.attachedFileFilename},
                                             {"sessionID", sessionID},
+                                            {"sentWithoutAnswer", sentWithoutAnswer},
                                         };
 }
 

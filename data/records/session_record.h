@@ -33,6 +33,13 @@ class SessionRecord : public SavedData {
   void SaveToServer() override;
   Json ConvertToUploadable(std::string_view param = {}) override;
   void OnSaveToServerFailed() override;
+  void OnSaveToServerUnanswered() override { sentWithoutAnswer = true; }
+
+  // The last upload may have reached the server. Until a read of the history has shown that the server lacks the
+  // record, it is not sent again, and it stays pending meanwhile.
+  bool IsSentWithoutAnswer() const { return sentWithoutAnswer; }
+  // A read of the history that did not show the record: the server does not hold it.
+  void ForgetUnansweredSend() { sentWithoutAnswer = false; }
 
   // Completes an upload. No file is sent here: recordings reach the server in the EEG archive.
   void UploadAttachedFile();
@@ -51,6 +58,7 @@ class SessionRecord : public SavedData {
  protected:
   Summary summary;
   std::string sessionID;  // the server's id
+  bool sentWithoutAnswer = false;
 };
 
 // A game or a ride. The server calls both a task, and takes and lists them together.

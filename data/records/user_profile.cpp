@@ -11,9 +11,9 @@ constexpr const char* DEFAULT_EDUCATION = "02";
 // The longest that an e-mail address can be.
 constexpr size_t MAX_FIELD_CHARACTERS = 254;
 
-// A longer text holds no value that a profile can, and would be laid out on every screen that greets the user.
-std::string Bounded(std::string text, const char* key, size_t maxCharacters = MAX_FIELD_CHARACTERS) {
-  if (CharacterCount(text) > maxCharacters) throw RecordFormatError(fmt::format("\"{}\" is too long", key));
+// A longer text holds no value that a profile can.
+std::string Bounded(std::string text, const char* key) {
+  if (CharacterCount(text) > MAX_FIELD_CHARACTERS) throw RecordFormatError(fmt::format("\"{}\" is too long", key));
   return text;
 }
 
@@ -81,7 +81,8 @@ void UserProfile::ReadServerAnswer(const Json& json, std::string_view) {
     lane = *isLeft ? LEFT_LANE : RIGHT_LANE;
   details = {
       .userID = answer.RequiredInteger("id"),
-      .name = Bounded(answer.RequiredText("name"), "name", MAX_NAME_CHARACTERS),
+      // Kept whole, so that an upload of other fields gives the server back the name it has.
+      .name = answer.RequiredText("name"),
       .email = Bounded(answer.RequiredId("emailAddress"), "emailAddress"),
       .birthday = Bounded(answer.Text("dob").value_or(DEFAULT_BIRTHDAY), "dob"),
       .gender = answer.Bool("isMale").value_or(true) ? MALE : FEMALE,

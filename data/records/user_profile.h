@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "data/store/saved_data.h"
+#include "platform/strings.h"
 
 class UserProfile : public SavedData {
  public:
@@ -14,7 +15,7 @@ class UserProfile : public SavedData {
   static constexpr const char* MALE = "Male";
   static constexpr const char* FEMALE = "Female";
   static constexpr const char* DEFAULT_COUNTRY = "SG";
-  // The forms take no more, and a longer name from the server is a bad answer.
+  // The forms take no more. A longer name from the server is kept, and shown and edited cut to this.
   static constexpr size_t MAX_NAME_CHARACTERS = 100;
 
   struct Details {
@@ -50,6 +51,8 @@ class UserProfile : public SavedData {
   bool IsFilled() const { return !details.email.empty(); }
   int GetUserID() const { return details.userID; }
   const std::string& GetName() const { return details.name; }
+  // As screens and forms show it.
+  std::string GetShownName() const { return FirstCharacters(details.name, MAX_NAME_CHARACTERS); }
   const std::string& GetEmail() const { return details.email; }
   const std::string& GetBirthday() const { return details.birthday; }
   const std::string& GetGender() const { return details.gender; }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 
 #include "data/store/sign_in_service.h"
 #include "data/store/string_stream.h"
@@ -50,6 +51,31 @@ std::string EntryName(Type type) { return RecordName(type) + ENTRY_EXTENSION; }
 std::string PlainPath(Type type, bool userSpecific) { return Folder(userSpecific) + EntryName(type); }
 std::string StoredPath(Type type, bool userSpecific) {
   return Folder(userSpecific) + RecordName(type) + ARCHIVE_EXTENSION;
+}
+
+// The name of the entry of `folder` that serves an address: the one already there for the same address written
+// otherwise, or else the address's own. Folders (`suffix` empty) and files are told apart.
+std::optional<std::string> ExistingName(const std::string& folder, std::string_view email, std::string_view suffix) {
+  std::string own = SafePathComponent(email);
+  std::error_code error;
+  const auto isKind = [&](const std::filesystem::path& path) {
+    return suffix.empty() ? std::filesystem::is_directory(path, error) : std::filesystem::is_regular_file(path, error);
+  };
+  if (isKind(folder + own + std::string(suffix))) return own;
+  std::optional<std::string> found;
+  for (auto entry = std::filesystem::directory_iterator(folder, error);
+       !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+    std::string name = entry->path().filename().string();
+    if (!name.ends_with(suffix) || !isKind(entry->path())) continue;
+    name.resize(name.size() - suffix.size());
+    // The first by name, so that the choice does not depend on the order in which the disk lists them.
+    if (IsSameAddress(name, own) && (!found || name < *found)) found = name;
+  }
+  return found;
+}
+
+std::string NameIn(const std::string& folder, std::string_view email) {
+  return ExistingName(folder, email, "").value_or(SafePathComponent(email));
 }
 
 void Report(const Status& status) {
@@ -237,13 +263,16 @@ void LocalDataSystem::DeleteEEGRecordings(std::string_view email) {
 
 std::string LocalDataSystem::GetUserSavePath() {
   if (!SignInService::Current()) return PlatformHandler::GetPath();
-  return PlatformHandler::GetPath() + SafePathComponent(SignedInEmail()) + '/';
+  return PlatformHandler::GetPath() + NameIn(PlatformHandler::GetPath(), SignedInEmail()) + '/';
 }
 
 std::string LocalDataSystem::GetEEGFolderPath(std::string_view email) {
-  return PlatformHandler::GetPath() + EEG_FOLDER + SafePathComponent(email) + '/';
+  const std::string folder = PlatformHandler::GetPath() + EEG_FOLDER;
+  return folder + NameIn(folder, email) + '/';
 }
 
+// Packed from the recordings' folder, so named after it unless an archive is already there.
 std::string LocalDataSystem::GetEEGArchivePath(std::string_view email) {
-  return PlatformHandler::GetPath() + EEG_FOLDER + SafePathComponent(email) + ARCHIVE_EXTENSION;
+  const std::string folder = PlatformHandler::GetPath() + EEG_FOLDER;
+  return folder + ExistingName(folder, email, ARCHIVE_EXTENSION).value_or(NameIn(folder, email)) + ARCHIVE_EXTENSION;
 }

@@ -75,6 +75,9 @@ class SavedData : public Object {
 
   virtual void OnSaveToServerSuccessful() { e_OnSaveToServerSuccessful.Raise(); }
   virtual void OnSaveToServerFailed() { e_OnSaveToServerFailed.Raise(); }
+  // Comes before OnSaveToServerFailed when the upload went out and no usable answer came back, so that the server
+  // may hold the record already.
+  virtual void OnSaveToServerUnanswered() {}
   virtual void OnLoadFromServerSuccessful(std::string_view /*param*/) { e_OnLoadFromServerSuccessful.Raise(); }
   virtual void OnLoadFromServerFailed(std::string_view /*param*/) { e_OnLoadFromServerFailed.Raise(); }
 

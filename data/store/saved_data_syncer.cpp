@@ -44,10 +44,12 @@ bool IsPendingAndIdle(const std::shared_ptr<SessionRecord>& record) {
 
 // Records go one at a time, so the server receives them in order. A record whose answer was lost
 // may be held already, and a server need not drop a repeat: the history is read first, and its
-// merge marks each record that the server holds as uploaded.
+// merge marks each record that the server holds as uploaded. While the history cannot be read, such
+// a record is not sent at all.
 Routine SendRecords(ModulePtr module) {
   if (std::ranges::any_of(module->GetSessionHistory(), IsPendingAndIdle)) co_await Load(module);
   for (const auto& record : module->GetSessionHistory()) {
+    if (record->IsSentWithoutAnswer()) continue;
     if (SendIfPending(*record))
       co_await Until([&record] { return !record->SavingToServer; });
     else if (!record->SavingToServer && record->GetUploadStatus() == UploadStatus::PartiallyUploaded)
@@ -135,5 +137,5 @@ Routine SavedDataSyncer::SyncAllUnuploadedUserFiles() {
 }
 
 std::shared_ptr<BrainTrainingModuleData> SavedDataSyncer::GetLiveModuleData() const {
-  return liveModuleUser == SignedInEmail() ? liveModuleData.lock() : nullptr;
+  return IsSameAddress(liveModuleUser, SignedInEmail()) ? liveModuleData.lock() : nullptr;
 }

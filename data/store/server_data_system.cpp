@@ -28,7 +28,7 @@ struct ServerDataSystem::Upload {
   // Once its user has signed out, a record must reach neither the next user's account nor their
   // folder, so it ends without saves or events.
   bool DropIfOrphaned() const {
-    if (data && user == SignedInEmail()) return false;
+    if (data && IsSameAddress(user, SignedInEmail())) return false;
     if (data) data->SavingToServer = false;
     return true;
   }
@@ -36,22 +36,25 @@ struct ServerDataSystem::Upload {
   void Accept(const std::string& answer) const {
     if (DropIfOrphaned()) return;
     Log::Info("POST RESPONSE: {}\n{} bytes", endpoint, answer.size());
-    if (const Status read = data->ParseFromUploadResponseJSON(answer); !read) return Refuse(Unusable(read));
+    // Whatever sent it, the server may have taken the record.
+    if (const Status read = data->ParseFromUploadResponseJSON(answer); !read)
+      return Refuse(Unusable(read), /*unanswered=*/true);
     data->SavingToServer = false;
     if (saveToLocalAfter) data->SaveToLocal();
     data->OnSaveToServerSuccessful();
   }
 
   // For a reason of this app's own; one from the server is not logged here.
-  void Refuse(const std::string& reason) const {
+  void Refuse(const std::string& reason, bool unanswered = false) const {
     Log::Error("{} {}", endpoint, reason);
-    LeavePending();
+    LeavePending(unanswered);
   }
 
-  void LeavePending() const {
+  void LeavePending(bool unanswered = false) const {
     if (DropIfOrphaned()) return;
     data->SetUploadStatus(SavedData::UploadStatus::Pending);
     data->SavingToServer = false;
+    if (unanswered) data->OnSaveToServerUnanswered();
     if (saveToLocalAfter && saveToLocalEvenWhenFail) data->SaveToLocal();
     data->OnSaveToServerFailed();
   }
@@ -101,7 +104,7 @@ void ServerDataSystem::Send(const Upload& upload) {
   Log::Info("POST: {}\n{} bytes", upload.endpoint, body.size());
   HTTP::instance->POST(upload.endpoint, std::move(body), HTTP::GetAPIHeader(SignedInAccessToken()),
                        Guarded([upload](const std::string& answer) { upload.Accept(answer); }),
-                       Guarded([upload](const std::string&) { upload.LeavePending(); }));
+                       Guarded([upload](const HTTP::Failure& failure) { upload.LeavePending(failure.unanswered); }));
 }
 
 void ServerDataSystem::QueryEntry(SavedData& data, std::string param) {

@@ -1,6 +1,7 @@
 #include "data/store/sign_in_service.h"
 
 #include "data/records/login_token.h"
+#include "platform/strings.h"
 
 namespace {
 
@@ -29,3 +30,5 @@ std::string SignedInAccessToken() {
   const LoginToken* token = SignedInToken();
   return token ? token->GetAccessToken() : "";
 }
+
+bool IsSameAddress(std::string_view a, std::string_view b) { return ToLower(Trim(a)) == ToLower(Trim(b)); }

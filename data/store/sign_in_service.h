@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 class LoginToken;
 
@@ -26,3 +27,6 @@ class SignInService {
 LoginToken* SignedInToken();
 std::string SignedInEmail();
 std::string SignedInAccessToken();
+
+// Whether two texts name one address: its case and the blanks around it do not count.
+bool IsSameAddress(std::string_view a, std::string_view b);

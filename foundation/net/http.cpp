@@ -43,6 +43,11 @@ std::string FailureForLog(const HttpResponse& response) {
   return fmt::format("{}, {}", response.error, size);
 }
 
+HTTP::FailureCallback TextOnly(HTTP::Callback onFail) {
+  if (!onFail) return {};
+  return [onFail = std::move(onFail)](const HTTP::Failure& failure) { onFail(failure.text); };
+}
+
 std::string Encode(const HttpFields& fields) {
   std::vector<std::string> pairs;
   for (const auto& [name, value] : fields) pairs.push_back(name + "=" + UrlEscape(value));
@@ -59,11 +64,16 @@ void HTTP::OnCreate() {
 }
 
 void HTTP::GET(const std::string& api, HttpFields headers, Callback onSuccess, Callback onFail) {
-  StartRoutine(
-      RequestRoutine({.url = url + api, .headers = std::move(headers)}, std::move(onSuccess), std::move(onFail)));
+  StartRoutine(RequestRoutine({.url = url + api, .headers = std::move(headers)}, std::move(onSuccess),
+                              TextOnly(std::move(onFail))));
 }
 
 void HTTP::POST(const std::string& api, std::string bytes, HttpFields headers, Callback onSuccess, Callback onFail) {
+  POST(api, std::move(bytes), std::move(headers), std::move(onSuccess), TextOnly(std::move(onFail)));
+}
+
+void HTTP::POST(const std::string& api, std::string bytes, HttpFields headers, Callback onSuccess,
+                FailureCallback onFail) {
   StartRoutine(RequestRoutine({.url = url + api, .headers = std::move(headers), .body = std::move(bytes)},
                               std::move(onSuccess), std::move(onFail)));
 }
@@ -71,10 +81,15 @@ void HTTP::POST(const std::string& api, std::string bytes, HttpFields headers, C
 void HTTP::POSTFile(const std::string& api, const std::filesystem::path& file, HttpFields headers, Callback onSuccess,
                     Callback onFail) {
   StartRoutine(RequestRoutine({.url = url + api, .headers = std::move(headers), .bodyFile = file}, std::move(onSuccess),
-                              std::move(onFail)));
+                              TextOnly(std::move(onFail))));
 }
 
 void HTTP::POST(const std::string& api, const Form& form, HttpFields headers, Callback onSuccess, Callback onFail) {
+  POST(api, Encode(form.fields), std::move(headers), std::move(onSuccess), std::move(onFail));
+}
+
+void HTTP::POST(const std::string& api, const Form& form, HttpFields headers, Callback onSuccess,
+                FailureCallback onFail) {
   POST(api, Encode(form.fields), std::move(headers), std::move(onSuccess), std::move(onFail));
 }
 
@@ -102,7 +117,17 @@ HttpFields HTTP::GetAPIKeyHeader() { return {{"TAMSEL-API-KEY", API_KEY()}}; }
 
 std::string HTTP::SetAdditionalAPIHeader(const HttpFields& parameters) { return "?" + Encode(parameters); }
 
-Routine HTTP::RequestRoutine(HttpRequest request, Callback onSuccess, Callback onFail) {
+bool HTTP::IsWebPage(std::string_view answer) { return Trim(answer).starts_with('<'); }
+
+HTTP::Callback HTTP::UnlessWebPage(Callback onSuccess, Callback onFail) {
+  return [onSuccess = std::move(onSuccess), onFail = std::move(onFail)](const std::string& answer) {
+    if (!IsWebPage(answer)) return onSuccess(answer);
+    Log::Error("The answer is a web page");
+    onFail({});
+  };
+}
+
+Routine HTTP::RequestRoutine(HttpRequest request, Callback onSuccess, FailureCallback onFail) {
   if (!request.bodyFile) request.timeout = REQUEST_TIMEOUT;
   const std::string call =
       fmt::format("{} {}", request.body || request.bodyFile ? "POST" : "GET", PathOf(request.url, url));
@@ -110,7 +135,10 @@ Routine HTTP::RequestRoutine(HttpRequest request, Callback onSuccess, Callback o
     if (response.Succeeded() && onSuccess) onSuccess(response.body);
     if (response.Succeeded()) return;
     Log::Error("{} failed: {}", call, FailureForLog(response));
-    if (onFail) onFail(response.error + "\n" + response.body);
+    if (onFail)
+      onFail({.text = response.error + "\n" + response.body,
+              .status = response.status,
+              .unanswered = response.sent && response.status == 0});
   });
 }
 
@@ -128,7 +156,7 @@ void HTTP::NotePing(const HttpResponse& response) {
   PingServerResult = HasInternetConnection ? PING_SUCCEEDED : PING_FAILED;
   if (HasInternetConnection) return Log::Info("PING SUCCESS!");
 
-  Log::Error("{}", response.error);
+  Log::Error("GET {} failed: {}", API_PING, FailureForLog(response));
   Log::Info("No Internet Connection");
   if (Contains(response.Header("status").value_or(""), "504") || Contains(ToLower(response.error), "timeout")) {
     Log::Info("Request Timed Out. Ping again");

@@ -27,6 +27,15 @@ class HTTP final : public Component {
   // may repeat what was sent, the token included, and is never to be logged.
   using Callback = std::function<void(const std::string&)>;
 
+  // What a caller that must tell failures apart learns of one.
+  struct Failure {
+    std::string text;  // as a Callback gets it
+    int status = 0;    // 0 when no answer came
+    // The request went out and no answer came back, so the server may have acted on it.
+    bool unanswered = false;
+  };
+  using FailureCallback = std::function<void(const Failure&)>;
+
   static constexpr const char* API_PING = "registration/health";
   static constexpr const char* API_REGISTRATION = "registration";
   static constexpr const char* API_LOGIN = "api/login";
@@ -73,6 +82,8 @@ class HTTP final : public Component {
   void GET(Callback onSuccess, Callback onFail) { GET("", {}, std::move(onSuccess), std::move(onFail)); }
   void POST(const std::string& api, std::string bytes, HttpFields headers, Callback onSuccess, Callback onFail);
   void POST(const std::string& api, const Form& form, HttpFields headers, Callback onSuccess, Callback onFail);
+  void POST(const std::string& api, std::string bytes, HttpFields headers, Callback onSuccess, FailureCallback onFail);
+  void POST(const std::string& api, const Form& form, HttpFields headers, Callback onSuccess, FailureCallback onFail);
   // Sends the file as it is read, with no time limit but the network's silence.
   void POSTFile(const std::string& api, const std::filesystem::path& file, HttpFields headers, Callback onSuccess,
                 Callback onFail);
@@ -89,6 +100,10 @@ class HTTP final : public Component {
   static HttpFields GetAPIKeyHeader();
   // The query text, from its "?" on.
   static std::string SetAdditionalAPIHeader(const HttpFields& parameters);
+  // A network's own sign-in page, or a web server's, also comes with status 200, and it is no answer of this server.
+  static bool IsWebPage(std::string_view answer);
+  // For the calls whose answer is not read: a web page goes to `onFail`, with an empty text.
+  static Callback UnlessWebPage(Callback onSuccess, Callback onFail);
 
   bool ForChina() const { return config.urlType == UrlType::ChineseProduction; }
 
@@ -101,7 +116,7 @@ class HTTP final : public Component {
   void OnCreate() override;
   void Update() override { transport.Poll(); }
 
-  Routine RequestRoutine(HttpRequest request, Callback onSuccess, Callback onFail);
+  Routine RequestRoutine(HttpRequest request, Callback onSuccess, FailureCallback onFail);
   Routine Exchange(HttpRequest request, std::function<void(const HttpResponse&)> onAnswer);
   void NotePing(const HttpResponse& response);
 

@@ -67,7 +67,6 @@ void PopupManager::Show_TwoButtonPopup(const TwoButton& request) {
 
 void PopupManager::HidePopUps() {
   for (PopupUI* popup : All()) popup->Clear();
-  Log::Error("VERS C");
 }
 
 bool PopupManager::IsAnyShown() const { return std::ranges::any_of(All(), &PopupUI::IsShown); }

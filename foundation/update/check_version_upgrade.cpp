@@ -73,9 +73,12 @@ void CheckVersionUpgrade::OfferToGoOnOffline() {
 
 void CheckVersionUpgrade::ShowUpdatePopup() {
   const Action update = Guarded([this] { StartRoutine(UpdateApp()); });
+  // After a failure, the server may be back by the time the user answers.
+  const Action askAgain = Guarded([this] { StartRoutine(CheckVersion()); });
   if (answer.incompatibleVersion) {
-    PopupManager::instance->Show_OkPopup(
-        {.header = "Popup_UpdateRequired", .body = "Popup_ForcedUpdateRequiredDesc", .okAction = update});
+    PopupManager::instance->Show_OkPopup({.header = "Popup_UpdateRequired",
+                                          .body = "Popup_ForcedUpdateRequiredDesc",
+                                          .okAction = answer.askAgain ? askAgain : update});
   } else if (answer.updateAvailable) {
     PopupManager::instance->Show_TwoButtonPopup(
         {.header = "Popup_UpdateRequired",

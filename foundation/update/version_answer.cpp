@@ -34,7 +34,9 @@ VersionAnswer VersionAnswer::FromBody(std::string_view body, std::string_view ap
 
 VersionAnswer VersionAnswer::FromFailure(std::string_view failure) {
   const std::string_view body = failure.substr(std::min(failure.find('{'), failure.size()));
-  return {.incompatibleVersion = true, .apkUrl = NewVersionField(body, "apkUrl")};
+  // A refusal that names the version as no longer supported is one.
+  return {
+      .incompatibleVersion = true, .askAgain = !Contains(failure, "404"), .apkUrl = NewVersionField(body, "apkUrl")};
 }
 
 std::string PackageFileName(std::string_view link) {

@@ -13,6 +13,8 @@ struct VersionAnswer {
 
   bool incompatibleVersion = false;
   bool updateAvailable = false;
+  // No answer came that says anything of this version, so the server is to be asked again.
+  bool askAgain = false;
   // The new package, on the China server.
   std::optional<std::string> apkUrl = {};
 };

@@ -88,17 +88,18 @@ class Exchange {
   }
 
   void OnDone(CURLcode result) {
-    if (result == CURLE_OPERATION_TIMEDOUT) return Finish(HttpResponse::TimedOut());
-    if (tooLarge) return Finish({.error = "The answer is too large"});
+    if (result == CURLE_OPERATION_TIMEDOUT) return Finish(HttpResponse::TimedOut(WentOut()));
+    if (tooLarge) return Finish({.error = "The answer is too large", .sent = true});
     // The general text, not the detailed one: callers search it for status codes, which a port
     // number or a duration could imitate.
-    if (result != CURLE_OK) return Finish({.error = curl_easy_strerror(result)});
+    if (result != CURLE_OK) return Finish({.error = curl_easy_strerror(result), .sent = WentOut()});
 
     long status = 0;
     char* location = nullptr;
     curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
     curl_easy_getinfo(easy.get(), CURLINFO_REDIRECT_URL, &location);
     answer.status = static_cast<int>(status);
+    answer.sent = true;
     if (status >= FIRST_ERROR_STATUS) answer.error = statusLine;
     // A redirected POST would arrive as a GET, or nowhere, and the answer of another address
     // would pass for that of the upload. A redirect that is not followed is no answer either.
@@ -113,6 +114,14 @@ class Exchange {
 
  private:
   void Set(CURLoption option, auto value) { curl_easy_setopt(easy.get(), option, value); }
+
+  // Whether any of the request was written to the connection. A refused connection or a failed
+  // handshake sends nothing.
+  bool WentOut() const {
+    long requestBytes = 0;
+    curl_easy_getinfo(easy.get(), CURLINFO_REQUEST_SIZE, &requestBytes);
+    return requestBytes > 0;
+  }
 
   void SetConnectionOptions() {
     Set(CURLOPT_URL, request.url.c_str());
@@ -203,7 +212,7 @@ class Exchange {
   // Done here because curl would carry our own headers, the API key among them, to any host.
   void Redirect(std::string url) {
     Close();
-    if (++redirects > MAX_REDIRECTS) return Finish({.error = "Too many redirects"});
+    if (++redirects > MAX_REDIRECTS) return Finish({.error = "Too many redirects", .sent = true});
     if (OriginOf(url) != OriginOf(request.url))
       std::erase_if(request.headers, [](const auto& header) { return ToLower(header.first) != "user-agent"; });
     request.url = std::move(url);

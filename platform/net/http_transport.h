@@ -34,8 +34,11 @@ struct HttpResponse {
   std::string error = {};   // the network's failure, a redirect not followed or, from status 400 up, the status line
   HttpFields headers = {};  // names in lower case
   std::string body = {};
+  // The request went out, so that the server may have acted on it even when no answer came.
+  bool sent = false;
 
-  static HttpResponse TimedOut() { return {.error = "Request timeout"}; }
+  // Without a word from the transport, the request is taken to have gone out.
+  static HttpResponse TimedOut(bool sent = true) { return {.error = "Request timeout", .sent = sent}; }
 
   bool Succeeded() const { return error.empty(); }
   std::optional<std::string> Header(std::string_view lowerCaseName) const;

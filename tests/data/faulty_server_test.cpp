@@ -4,6 +4,7 @@
 
 #include "data/accounts/create_account_manager.h"
 #include "data/accounts/reset_password_manager.h"
+#include "data/store/local_data_system.h"
 #include "data/store/server_data_system.h"
 #include "platform/strings.h"
 #include "tests/data/online_fixture.h"
@@ -24,7 +25,7 @@ class FaultyServer : public OnlineTest {
   static bool Flagged() { return SignedInToken()->HasUnuploadedUserFiles(); }
   size_t Uploads() const { return server->Calls(HTTP::API_UPLOADTASK_TAMSELCYCLE).size(); }
 
-  // Kept, then uploaded at once, as at the end of a game or a ride.
+  // Kept, then uploaded at once and kept again, as at the end of a game or a ride.
   void Finish(const GameRecordPtr& game) {
     module->AddBrainTrainingSessionToHistory(game);
     Upload(*game);
@@ -37,6 +38,15 @@ class FaultyServer : public OnlineTest {
     module->SaveToLocal();
     record.SaveToServer();
     ASSERT_TRUE(RunUntil([&] { return !record.IsSaving(); }));
+    module->SaveToLocal();
+  }
+
+  // A sign-in once the server is whole again, which leaves nothing waiting.
+  void SyncMended() {
+    Mend();
+    module = LoadedModule();
+    Sync(module);
+    EXPECT_FALSE(module->HasPendingUploads() || Flagged());
   }
 
   std::string AllLogged() const { return Join(log, "\n"); }
@@ -124,6 +134,60 @@ TEST_F(FaultyServer, ARecordWhoseAnswerWasLostIsNotSentAgain) {
   EXPECT_FALSE(module->HasPendingUploads() || Flagged());
 }
 
+// On a server that keeps repeats, a record sent again while the history could not tell whether it arrived is doubled.
+TEST_F(FaultyServer, ARecordWhoseAnswerWasLostWaitsUntilTheHistoryShowsItMissing) {
+  server->KeepRepeats(true);
+  Break({.kind = Kind::LoseAnswer, .path = "api/"});
+  Finish(Game(5));
+  Finish(Ride(900));
+  ASSERT_EQ(Held().tasks.size(), 2u);
+  for (int signIn = 1; signIn <= 4; ++signIn) {
+    SCOPED_TRACE(signIn);
+    Sync(LoadedModule());  // as after a restart
+    EXPECT_EQ(Held().tasks.size(), 2u);
+    EXPECT_TRUE(Flagged());
+    EXPECT_TRUE(LoadedModule()->HasPendingUploads());
+  }
+  SyncMended();
+  EXPECT_EQ(Uploads(), 2u);
+  EXPECT_EQ(Held().tasks.size(), 2u);
+
+  // A server that hung up before doing the work lacks the record, and the history that says so lets it go again.
+  Break({.kind = Kind::Outage, .path = "api/"});
+  Finish(Game(6));
+  Sync(LoadedModule());
+  EXPECT_EQ(Uploads(), 3u);
+  SyncMended();
+  EXPECT_EQ(Uploads(), 4u);
+  EXPECT_EQ(Held().tasks.size(), 3u);
+}
+
+TEST_F(FaultyServer, AnAddressWrittenInAnotherCaseIsTheSameUserWithTheSameFolders) {
+  Break({.kind = Kind::Refuse, .path = "api/common/upload"});
+  Finish(Game(5));
+  Finish(Ride(900));
+  const std::string folder = LocalDataSystem::GetUserSavePath();
+  const std::string eegFolder = LocalDataSystem::GetEEGFolderPath(EMAIL);
+  ASSERT_TRUE(MakeFolders(eegFolder));
+  Mend();
+
+  const std::string shouted = " " + ToUpper(EMAIL) + " ";
+  const Json userInfo = {{"id", SignedInToken()->GetUserID()}, {"emailAddress", shouted}, {"name", "Mei"}};
+  server->Inject({.kind = Kind::Garbage, .path = HTTP::API_USERINFO, .times = 1, .body = DumpJson(userInfo)});
+  const int before = signIns;
+  ASSERT_TRUE(LoginManager::instance->TryAutoLogin());
+  ASSERT_TRUE(RunUntil([&] { return signIns > before; }));
+  EXPECT_EQ(LocalDataSystem::GetUserSavePath(), folder);
+  EXPECT_EQ(LocalDataSystem::GetEEGFolderPath(shouted), eegFolder);
+  EXPECT_EQ(LocalDataSystem::GetEEGFolderPath(ToUpper(EMAIL)), eegFolder);
+
+  module = LoadedModule();
+  EXPECT_EQ(module->GetSessionHistory().size(), 2u);
+  Sync(module);
+  EXPECT_EQ(Held().tasks.size(), 2u);
+  EXPECT_FALSE(module->HasPendingUploads() || Flagged());
+}
+
 TEST_F(FaultyServer, ARedirectedUploadIsNotTakenForAnAcceptedOne) {
   for (const int status : {301, 302, 303, 307}) {
     SCOPED_TRACE(status);
@@ -149,7 +213,8 @@ TEST_F(FaultyServer, ARedirectedUploadIsNotTakenForAnAcceptedOne) {
   EXPECT_FALSE(Flagged());
 }
 
-TEST_F(FaultyServer, AProfileWhoseTextsAreLongerThanTheFormsTakeIsABadAnswer) {
+// A name longer than the forms take signs in, and is shown cut; a text that no field of a profile can hold is refused.
+TEST_F(FaultyServer, AProfileNameLongerThanTheFormsTakeSignsInAndOtherLongTextsDoNot) {
   const auto userInfo = [](const char* key, size_t characters) {
     Json profile = {{"id", 1}, {"emailAddress", EMAIL}, {"name", "Mei"}};
     profile[key] = std::string(characters, 'n');
@@ -157,8 +222,8 @@ TEST_F(FaultyServer, AProfileWhoseTextsAreLongerThanTheFormsTakeIsABadAnswer) {
   };
   const std::tuple<const char*, size_t, bool> cases[] = {
       {"name", UserProfile::MAX_NAME_CHARACTERS, true},
-      {"name", UserProfile::MAX_NAME_CHARACTERS + 1, false},
-      {"name", 300'000, false},
+      {"name", UserProfile::MAX_NAME_CHARACTERS + 1, true},
+      {"name", 300'000, true},
       {"country", 10'000, false},
   };
   for (const auto& [key, characters, accepted] : cases) {
@@ -168,7 +233,9 @@ TEST_F(FaultyServer, AProfileWhoseTextsAreLongerThanTheFormsTakeIsABadAnswer) {
     LoginManager::instance->Login(EMAIL, PASSWORD);
     RunFor(2);
     EXPECT_EQ(failures.empty(), accepted);
-    EXPECT_LE(CharacterCount(AccountManager::instance->GetUserProfile()->GetName()), UserProfile::MAX_NAME_CHARACTERS);
+    const UserProfile& profile = *AccountManager::instance->GetUserProfile();
+    if (accepted) EXPECT_EQ(CharacterCount(profile.GetName()), characters);
+    EXPECT_LE(CharacterCount(profile.GetShownName()), UserProfile::MAX_NAME_CHARACTERS);
   }
 }
 

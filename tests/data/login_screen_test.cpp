@@ -1,4 +1,5 @@
 #include "data/accounts/form_rules.h"
+#include "data/records/login_token.h"
 #include "data/screens/login/group_type_selection_ui.h"
 #include "devices/connection/vudozider_connection_manager.h"
 #include "engine/ui/input.h"
@@ -103,6 +104,11 @@ TEST_F(LoginScreen, TheSignUpNamesTheFirstFaultOfItsFormAndOfTheServersAnswer) {
   Break();
   Tap("SignUp/CreateAccount");
   ExpectMessage("EmailDoesNotExist");
+  // A network's sign-in page answers with status 200, and makes no account.
+  Break({.kind = Kind::Garbage, .path = HTTP::API_REGISTRATION});
+  Tap("SignUp/CreateAccount");
+  ExpectMessage("EmailDoesNotExist");
+  EXPECT_FALSE(server().HoldingsOf(account.email));
   Mend();
 
   Fill("SignUp/EmailHint", account.email);
@@ -135,6 +141,24 @@ TEST_F(LoginScreen, AMailedPasswordSignsInFromTheKeyboardAlone) {
   Break();
   ask(account.email, "CheckInternet");
   EXPECT_TRUE(Sees("PasswordReset"));
+  // A failure of the server, or of what stands between, is no answer about the address.
+  for (const Fault& fault : {Fault{.kind = Kind::Refuse, .path = HTTP::API_RESETPASSWORD, .status = 503},
+                             Fault{.kind = Kind::Stall, .path = HTTP::API_RESETPASSWORD},
+                             Fault{.kind = Kind::Garbage, .path = HTTP::API_RESETPASSWORD},
+                             Fault{.kind = Kind::Refuse,
+                                   .path = HTTP::API_RESETPASSWORD,
+                                   .status = 403,
+                                   .body = "<html><body>Blocked by the network</body></html>"}}) {
+    Mend();
+    Break(fault);
+    ask(account.email, "ResetPasswordNotSent");
+    EXPECT_TRUE(Sees("PasswordReset"));
+  }
+  // The server's own refusal of an address says no more than an acceptance.
+  Mend();
+  Break(
+      {.kind = Kind::Refuse, .path = HTTP::API_RESETPASSWORD, .status = 404, .body = R"({"message":"No such user"})"});
+  ask("nobody@example.com", "PopUpNewPassword");
   Mend();
   ask("nobody@example.com", "PopUpNewPassword");
   ask(account.email, "PopUpNewPassword");
@@ -154,6 +178,16 @@ TEST_F(LoginScreen, ARefusedStoredSignInFallsBackToTheFormAndTheDemo) {
   ExpectMessage("InvalidEmailPass");
   EXPECT_TRUE(Sees("TryDemo"));
   SignIn(*this);
+}
+
+// The server keeps an address as it was first written, and the stored sign-in may hold it otherwise.
+TEST_F(LoginScreen, AnAddressThatTheServerWritesOtherwiseKeepsTheUsersFolder) {
+  const std::string token = server().AddAccount(ToUpper(account.email), account.password, account.name);
+  Step();
+  LoginToken(0, account.email, token).SaveToLocal();
+  WaitForScene(SCENE::TamselCenter);
+  EXPECT_TRUE(Exists(account.email + "/UserProfile.zip"));
+  EXPECT_FALSE(Exists(ToUpper(account.email)));
 }
 
 TEST_F(LoginScreen, AHistoryThatTimesOutIsToldAndTheUserGoesOn) {
@@ -206,12 +240,32 @@ TEST_F(VersionCheck, AnOptionalUpdateCanBeDeclinedAndAForcedOneCannot) {
     Restart();
     android.openedUrls.clear();
     server().Announce({.version = "9.0.0", .forced = !refusesRequest});
-    if (refusesRequest) server().Inject({.kind = Kind::Refuse, .path = HTTP::API_CHECKVERSION});
+    // A refusal that says 404 names this version as no longer supported.
+    if (refusesRequest) server().Inject({.kind = Kind::Refuse, .path = HTTP::API_CHECKVERSION, .status = 404});
     ExpectMessage("Popup_ForcedUpdateRequiredDesc");
     ExpectMessage("Popup_ForcedUpdateRequiredDesc");
     RunFor(3);
     EXPECT_THAT(android.openedUrls, ElementsAre(options.config.storePage, options.config.storePage));
     EXPECT_FALSE(Sees("LoginForm"));
+  }
+}
+
+// The forced update's popup after a failure asks again, and a supported version goes on.
+TEST_F(VersionCheck, AFailedCheckIsAskedAgainByTheOkOfItsPopup) {
+  const Fault failures[] = {
+      {.kind = Kind::Refuse, .path = HTTP::API_CHECKVERSION, .times = 2, .status = 503},
+      {.kind = Kind::Stall, .path = HTTP::API_CHECKVERSION, .times = 1},
+      {.kind = Kind::Outage, .path = HTTP::API_CHECKVERSION, .times = 1},
+  };
+  for (const Fault& failure : failures) {
+    SCOPED_TRACE(static_cast<int>(failure.kind));
+    Restart();
+    const size_t asked = server().Calls(HTTP::API_CHECKVERSION).size();
+    server().Inject(failure);
+    for (int time = 0; time < failure.times; ++time) ExpectMessage("Popup_ForcedUpdateRequiredDesc");
+    ReachSignInForm(*this);
+    EXPECT_THAT(server().Calls(HTTP::API_CHECKVERSION), SizeIs(asked + *failure.times + 1));
+    EXPECT_THAT(android.openedUrls, IsEmpty());
   }
 }
 

@@ -192,12 +192,13 @@ TEST_F(ProfileScreen, WhatIsRefusedOrCancelledIsNotSaved) {
   Tap("EditBirthday/Button_Cancel");
 
   Tap("Profile/DeleteMyAccount");
-  for (const auto& [email, message] : {std::pair{" ", "FillAllBlanks"}, {"MEI@example.com", "IncorrectEmail"}}) {
+  for (const auto& [email, message] : {std::pair{" ", "FillAllBlanks"}, {"mel@example.com", "IncorrectEmail"}}) {
     Fill("Deletion/Email", email);
     Tap("Deletion/DeleteMyAccount");
     ExpectMessage(message);
   }
-  Fill("Deletion/Email", account.email);
+  // The address in another case is the same address.
+  Fill("Deletion/Email", ToUpper(account.email));
   for (const char* message : {"CheckInternet", "DeleteFailed"}) {
     Tap("Deletion/DeleteMyAccount");
     ExpectQuestion("ConfirmDeleteAccount", "button1");

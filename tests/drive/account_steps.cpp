@@ -65,7 +65,7 @@ void UseAsChinaServer(Driver& driver, const standins::Server& server) {
 std::string StoreSignIn(Driver& driver, const TestAccount& account) {
   const std::string token = driver.server().AddAccount(account.email, account.password, account.name);
   HTTP::instance->POST(HTTP::API_UPDATEUSERINFO, R"({"tamselCycleCharacterAvatar":1,"dob":"031952","isMale":false})",
-                       HTTP::GetAPIHeader(token), {}, {});
+                       HTTP::GetAPIHeader(token), {}, HTTP::Callback{});
   driver.Step();
   LoginToken(0, account.email, token).SaveToLocal();
   return token;

@@ -118,6 +118,10 @@ TEST_F(ServerClient, TellsATimedOutProbeFromAFailedOne) {
     EXPECT_EQ(http->PingServerResult, c.result) << static_cast<int>(c.fault);
     EXPECT_EQ(http->HasInternetConnection, c.result == 1);
   }
+  // Like every failure, by its path, status and size: the status line's words are the server's to choose.
+  EXPECT_EQ(CountLogged("GET registration/health failed: status 500, "), 1);
+  EXPECT_EQ(CountLogged("GET registration/health failed: status 504, "), 1);
+  EXPECT_EQ(CountLogged("Internal Server Error"), 0);
 }
 
 }  // namespace

@@ -17,6 +17,12 @@ TEST(VersionAnswer, IsReadByItsDigitsAndItsLatestVersion) {
     EXPECT_EQ(answer.updateAvailable, c.update) << c.body;
   }
   EXPECT_TRUE(VersionAnswer::FromFailure("Request timeout\n").incompatibleVersion);
+  // Only a refusal that names this version as gone keeps the way to the update; any other failure asks again.
+  for (const auto& [failure, askAgain] : {std::pair{"Request timeout\n", true},
+                                          {"HTTP/1.1 503 Service Unavailable\n<html></html>", true},
+                                          {"HTTP/1.1 404 Not Found\n", false},
+                                          {"HTTP/1.1 400 Bad Request\n{\"status\":404}", false}})
+    EXPECT_EQ(VersionAnswer::FromFailure(failure).askAgain, askAgain) << failure;
   EXPECT_EQ(VersionAnswer::FromFailure("410 Gone\n{\"versionToUpdate\":{\"apkUrl\":\"https://x/a\"}}").apkUrl,
             "https://x/a");
 }

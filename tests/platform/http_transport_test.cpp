@@ -142,6 +142,24 @@ TEST_F(Transport, FailsOnAnAnswerThatIsMissingCutShortOrTooLarge) {
   EXPECT_EQ(Fetch({.url = Health().url, .maxAnswerBytes = 4000}).error, "The answer is too large");
 }
 
+// A request that went out may have been acted on, answered or not. One that never reached the server was not.
+TEST_F(Transport, TellsWhetherARequestWentOutWhenNoAnswerCame) {
+  for (auto kind : {Fault::Kind::Outage, Fault::Kind::LoseAnswer, Fault::Kind::CutShort}) {
+    server->Inject({.kind = kind, .times = 1});
+    EXPECT_TRUE(Fetch({.url = Health().url, .body = "record"}).sent);
+  }
+  EXPECT_TRUE(Fetch(Health()).sent);
+
+  const TestServer stranger;
+  EXPECT_FALSE(Fetch({.url = stranger.server->Url() + "registration/health", .body = "record"}).sent);
+  EXPECT_FALSE(Fetch({.url = "http://clinic.example/", .body = "record"}).sent);
+  const std::string closed = server->Url();
+  server.reset();
+  const HttpResponse refused = Fetch({.url = closed + "registration/health", .body = "record"});
+  EXPECT_FALSE(refused.Succeeded());
+  EXPECT_FALSE(refused.sent);
+}
+
 TEST_F(Transport, NamesATimeOut) {
   server->Inject({.kind = Fault::Kind::Stall});
   EXPECT_TRUE(Fetch({.url = Health().url, .timeout = std::chrono::milliseconds(1)}).error.ends_with("timeout"));

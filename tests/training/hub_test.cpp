@@ -413,4 +413,36 @@ TEST_F(Hub, AServerThatLosesEveryUploadsAnswerHoldsEachGameOnce) {
   EXPECT_FALSE(SignedInToken()->HasUnuploadedUserFiles());
 }
 
+// With the history's answers lost as well, no sign-in can tell whether the games arrived, and none sends them again.
+TEST_F(Hub, GamesWhoseAnswersAndHistoryAreLostAreSentOnceOverManySignIns) {
+  const auto misbehave = [this] {
+    server().KeepRepeats(true);
+    for (const char* path : {"api/common/upload", HTTP::API_QUERYTASK_TAMSELCYCLE})
+      server().Inject({.kind = standins::Fault::Kind::LoseAnswer, .path = path});
+  };
+  BeSignedIn(*this);
+  session().StartNewSession();
+  misbehave();
+  for (const LocationID place : {E2FG, A1SR}) {
+    SubmitGameRecord(session(), GameEndingAt(Time::UtcNow(), {.place = place}));
+    WaitFor("the failure", [&] { return SeesText("ResultsUploadFailed"); });
+    DismissPopups();
+  }
+  for (int signIn = 1; signIn <= 3; ++signIn) {
+    SCOPED_TRACE(signIn);
+    Restart();
+    misbehave();
+    WaitForScene(SCENE::TamselCenter);
+    EXPECT_EQ(server().HoldingsOf(account.email)->tasks.size(), 2u);
+    EXPECT_TRUE(session().moduleData->HasPendingUploads());
+    EXPECT_TRUE(SignedInToken()->HasUnuploadedUserFiles());
+  }
+  Restart();
+  WaitForScene(SCENE::TamselCenter);
+  WaitFor("the sync", [&] { return !session().moduleData->HasPendingUploads(); });
+  EXPECT_EQ(server().Calls(HTTP::API_UPLOADTASK_TAMSELCYCLE).size(), 0u);
+  EXPECT_EQ(server().HoldingsOf(account.email)->tasks.size(), 2u);
+  EXPECT_FALSE(SignedInToken()->HasUnuploadedUserFiles());
+}
+
 }  // namespace

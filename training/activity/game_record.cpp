@@ -31,7 +31,9 @@ void SubmitGameRecord(SessionManager& session, const GameRecordPtr& record) {
   progress->SaveToServer();
   session.SaveModuleDataLocally();
 
+  // Either way, since a failed upload may leave the record waiting for the history.
   record->e_OnSaveToServerSuccessful.Add(session, &SessionManager::SaveModuleDataLocally);
+  record->e_OnSaveToServerFailed.Add(session, &SessionManager::SaveModuleDataLocally);
   record->e_OnSaveToServerSuccessful.Add(session, &SessionManager::ShowResultUploadSuccessPopup);
   record->e_OnSaveToServerFailed.Add(session, &SessionManager::ShowResultUploadFailedPopup);
   record->SaveToServer();

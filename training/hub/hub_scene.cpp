@@ -74,7 +74,7 @@ void AddSettings(const HubFrame& hub, const std::string& webSite) {
 
 std::string Greeting() {
   const UserProfile* user = AccountManager::instance->GetUserProfile();
-  return Localized("Hub_Hello", user ? user->GetName() : "");
+  return Localized("Hub_Hello", user ? user->GetShownName() : "");
 }
 
 // The chosen tab's face covers the plain one.

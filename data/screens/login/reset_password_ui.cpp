@@ -41,7 +41,10 @@ void ResetPasswordUI::OnAnswered() {
 }
 
 void ResetPasswordUI::OnFailed(const std::string& failure) {
-  if (failure != ResetPasswordManager::NO_INTERNET) return OnAnswered();
   isBusyVerifyingResetProcess = false;
-  notices::EndWaitOffline();
+  if (failure == ResetPasswordManager::NO_INTERNET) return notices::EndWaitOffline();
+  // The panel stays, so that the same address can be sent again.
+  if (failure == ResetPasswordManager::NOT_SENT)
+    return notices::EndWaitWith({.header = "ResetPasswordNotSentHeader", .body = "ResetPasswordNotSent"});
+  OnAnswered();
 }

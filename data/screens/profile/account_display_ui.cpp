@@ -103,7 +103,7 @@ Routine AccountDisplayUI::Refresh() {
 std::string AccountDisplayUI::ShowValue(Property prop) const {
   const UserProfile& profile = userProfileDisplayed;
   switch (prop) {
-    case Property::Name: Field(prop).SetText(profile.GetName()); return profile.GetName();
+    case Property::Name: Field(prop).SetText(profile.GetShownName()); return profile.GetShownName();
     case Property::Birthday: return ShowBirthday(profile.GetBirthday(), Wheel(prop), Wheel(prop, 1));
     case Property::Gender: return TurnTo(Wheel(prop), profile.GetGender() == UserProfile::MALE ? 0 : 1);
     case Property::Email: return profile.GetEmail();
@@ -196,7 +196,8 @@ bool AccountDisplayUI::HasChanges() const {
 void AccountDisplayUI::ShowDeleteAccountPopup() const {
   const std::string typed = Trim(widgets.emailToDeleteUI.Text());
   if (typed.empty()) return notices::Show({.header = "DeleteMyAccount", .body = "FillAllBlanks"});
-  if (typed != SignedInEmail()) return notices::Show({.header = "DeleteMyAccount", .body = "IncorrectEmail"});
+  if (!IsSameAddress(typed, SignedInEmail()))
+    return notices::Show({.header = "DeleteMyAccount", .body = "IncorrectEmail"});
   PopupManager::instance->Show_TwoButtonPopup({.header = "DeleteMyAccount",
                                                .body = "ConfirmDeleteAccount",
                                                .button1Action = [] { AccountManager::instance->DeleteUserAccount(); }});

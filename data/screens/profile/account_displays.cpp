@@ -28,7 +28,7 @@ void AccountNameDisplayUI::OnCreate() {
   Show();
 }
 
-void AccountNameDisplayUI::Show() const { node().Get<Label>()->text = Profile().GetName(); }
+void AccountNameDisplayUI::Show() const { node().Get<Label>()->text = Profile().GetShownName(); }
 
 void AvatarDisplayUI::LateUpdate() {
   node().Get<Image>()->picture = AccountManager::instance->GetUserAvatar().value_or(NO_AVATAR);
@@ -37,7 +37,7 @@ void AvatarDisplayUI::LateUpdate() {
 void AccountUI::OnEnable() {
   const UserProfile profile = Profile();
   const auto birthday = Birthday::Parse(profile.GetBirthday());
-  widgets.name.text = profile.GetName();
+  widgets.name.text = profile.GetShownName();
   widgets.birthDate.text = birthday ? fmt::format("{} {}", EnglishMonthName(birthday->month), birthday->year) : "";
   widgets.gender.text = profile.GetGender();
   widgets.email.text = profile.GetEmail();
@@ -46,7 +46,7 @@ void AccountUI::OnEnable() {
 
 void AccountEditPopup::EditName() const {
   ShowOnly("Name", {&widgets.name});
-  widgets.name.SetText(Profile().GetName());
+  widgets.name.SetText(Profile().GetShownName());
 }
 
 void AccountEditPopup::EditPW() const { ShowOnly("Password", {&widgets.password, &widgets.repeatedPassword}); }

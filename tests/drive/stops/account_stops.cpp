@@ -37,6 +37,17 @@ const TourStop PROFILE("account_profile", [](Driver& driver) {
   driver.SettledShot("delete_question");
 });
 
+// A name from the server that is longer than the forms take.
+const TourStop LONG_NAME("account_long_name", [](Driver& driver) {
+  BeSignedIn(driver, {.name = "Raden Ayu Siti Nurhaliza Kartika Dewi Sekar Arum Wulandari Puspita Sari Kusumawardhani "
+                              "Ningrum Larasati Putri Maharani"});
+  driver.SettledShot("hub");
+  OpenProfile(driver);
+  driver.SettledShot("profile");
+  driver.Tap("NameRow/ChangeProperty");
+  driver.SettledShot("edit");
+});
+
 const TourStop SIGN_OUT("account_sign_out", [](Driver& driver) {
   BeSignedIn(driver);
   FlagUnuploadedTrainingData();

@@ -28,6 +28,12 @@ const TourStop LOGIN("login", [](Driver& driver) {
   driver.SettledShot("reset");
   driver.Tap("SendPassword");
   ShootPopup(driver, "reset_sent");
+  driver.Tap("ForgotPassword");
+  driver.Fill("PasswordReset/Email", TestAccount().email);
+  driver.server().Inject({.kind = Fault::Kind::Refuse, .path = HTTP::API_RESETPASSWORD, .times = 1});
+  driver.Tap("SendPassword");
+  ShootPopup(driver, "reset_not_sent");
+  driver.Tap("PasswordReset/Button_Cancel");
 
   driver.Tap("LoginForm/CreateAccount");
   driver.SettledShot("sign_up");

@@ -67,7 +67,7 @@ void DialogueUI::OnEnable() {
 
 DynamicWords DialogueUI::Words() const {
   const UserProfile* user = AccountManager::instance->GetUserProfile();
-  return {*dialogueInfo, user ? user->GetName() : "", user ? user->GetBirthday() : ""};
+  return {*dialogueInfo, user ? user->GetShownName() : "", user ? user->GetBirthday() : ""};
 }
 
 std::string DialogueUI::AnswerText(int answerIndex) const {
