@@ -249,8 +249,9 @@ TEST_F(Hub, TheIntroductionLearnsTheNameAndMarksAWrongAnswer) {
   const std::string wrong = Reads("Answer0") == "bus" ? "Answer0" : "Answer1";
   ASSERT_EQ(Reads(wrong), "bus");
   Tap(wrong);
-  WaitToSee("Dialogue/Next");
   EXPECT_THAT(Reads("Question"), testing::EndsWith("by bus."));
+  WaitToSee("Dialogue/Next");
+  EXPECT_THAT(Reads("Question"), testing::EndsWith("by bicycle."));
   EXPECT_TRUE(Sees(wrong + "/Wrong"));
   EXPECT_EQ(Reads(Find("Right")->parent()->name), "bicycle");
 
