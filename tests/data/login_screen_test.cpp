@@ -37,7 +37,10 @@ using LoginScreen = AccountScreensTest;
 TEST_F(LoginScreen, EachFailureGetsItsMessageAndTheFormComesBack) {
   server().AddAccount(account.email, account.password);
   Tap("LoginForm/SignIn");
-  ExpectMessage("FillAllBlanks");
+  ExpectMessage("EnterEmail");
+  Fill("LoginForm/Email", account.email);
+  Tap("LoginForm/SignIn");
+  ExpectMessage("EnterPassword");
   for (const std::string& email : {std::string("mei"), std::string("<b>\"[美玲]\"@"), std::string(900, 'a') + "@"}) {
     SubmitSignIn(*this, {.email = email});
     ExpectMessage("InvalidEmailAddress");
@@ -74,7 +77,7 @@ TEST_F(LoginScreen, TheSignUpNamesTheFirstFaultOfItsFormAndOfTheServersAnswer) {
                            {"ConfirmPassword", "七", "PopUp_PWNotMatching"},
                            {"ConfirmPassword", "七个字的密码啊", "at least 8"},
                            {"Password", "12345678", "PopUp_PWNotMatching"},
-                           {"ConfirmPassword", "12345678", "FillAllBlanks"}}) {
+                           {"ConfirmPassword", "12345678", "ChooseGender"}}) {
     Fill(std::string("SignUp/") + step.field, step.text);
     Tap("SignUp/CreateAccount");
     ExpectMessage(step.message);
@@ -90,8 +93,8 @@ TEST_F(LoginScreen, TheSignUpNamesTheFirstFaultOfItsFormAndOfTheServersAnswer) {
   EXPECT_TRUE(CanTap(WaitToSee("List/" + std::to_string(thisYear - 51)))) << "the list opens at its middle";
   Tap("SignUp/BirthYear");
   const std::string tooYoung = std::to_string(thisYear - 1);
-  for (const auto& [list, choice, message] : {std::tuple{"Gender", std::string("Male"), "FillAllBlanks"},
-                                              {"BirthMonth", "January", "FillAllBlanks"},
+  for (const auto& [list, choice, message] : {std::tuple{"Gender", std::string("Male"), "ChooseBirthMonth"},
+                                              {"BirthMonth", "January", "ChooseBirthYear"},
                                               {"BirthYear", tooYoung, "at least 18 years"}}) {
     choose(list, choice);
     Tap("SignUp/CreateAccount");

@@ -195,7 +195,7 @@ bool AccountDisplayUI::HasChanges() const {
 
 void AccountDisplayUI::ShowDeleteAccountPopup() const {
   const std::string typed = Trim(widgets.emailToDeleteUI.Text());
-  if (typed.empty()) return notices::Show({.header = "DeleteMyAccount", .body = "FillAllBlanks"});
+  if (typed.empty()) return notices::Show({.header = "DeleteMyAccount", .body = "EnterEmail"});
   if (typed != SignedInEmail()) return notices::Show({.header = "DeleteMyAccount", .body = "IncorrectEmail"});
   PopupManager::instance->Show_TwoButtonPopup({.header = "DeleteMyAccount",
                                                .body = "ConfirmDeleteAccount",
