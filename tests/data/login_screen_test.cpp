@@ -2,6 +2,7 @@
 #include "data/screens/login/group_type_selection_ui.h"
 #include "devices/connection/vudozider_connection_manager.h"
 #include "engine/ui/input.h"
+#include "engine/widgets/groups.h"
 #include "foundation/startup/application_manager.h"
 #include "foundation/update/check_version_upgrade.h"
 #include "platform/strings.h"
@@ -172,6 +173,13 @@ TEST_F(LoginScreen, TheSyncersRemarkIsSeenOverTheSignInsWait) {
   server().Inject({.kind = Kind::Stall, .path = HTTP::API_QUERYTASK_TAMSELCYCLE});
   WaitFor("the history to be asked for", [&] { return SeesText("GettingDataFromServer"); });
   EXPECT_TRUE(CanTap(*Find("WaitBlocker/Blocker"))) << "covered: " << DescribeScreen();
+  // The sign-in's own wait stands in the blocker's place, not as an empty frame behind its card.
+  const Node* signingIn = Find("LoadingPopup/Popup");
+  ASSERT_NE(signingIn, nullptr);
+  float opacity = 1;
+  for (const Node* at = signingIn; at; at = at->parent())
+    if (const auto* group = at->Get<OpacityGroup>()) opacity *= group->alpha;
+  EXPECT_EQ(opacity, 0);
 }
 
 TEST_F(LoginScreen, AGroupTypeIsSentAndSetsTheRidingMode) {
