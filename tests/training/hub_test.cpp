@@ -152,7 +152,7 @@ TEST_F(HubAfterMidnight, TheDemoKnowsNothingOfTheUserWhoSignedOut) {
 
 TEST_F(Hub, TheBestLineDescribesTheLevelPassedByEachGamesOwnTable) {
   BeSignedIn(*this);
-  const std::pair<LocationID, const char*> cases[] = {{A2SR, "Dishes kept in mind: 3, out of 4 kinds"},
+  const std::pair<LocationID, const char*> cases[] = {{A2SR, "Covered things kept in mind: 3, out of 4 kinds"},
                                                       {B1SL, "Goods remembered: 6"},
                                                       {D3SS, "Budget: $120, goods chosen: 3"},
                                                       {E2FG, "Spots remembered: 5"},
