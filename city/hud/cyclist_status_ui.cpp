@@ -49,10 +49,9 @@ void CyclistStatusUI::StartUpdate() { RestartRoutine(refreshing, Refresh()); }
 
 Routine CyclistStatusUI::Refresh() {
   for (;; co_await Wait(REFRESH_INTERVAL)) {
-    if (const auto& headband = QHX_Manager::instance) {
-      ui.heartRateUI.text = std::to_string(headband->GetHeartRate());
-      ui.attentionValueUI.text = Whole(headband->GetAttention() * 100);
-    }
+    if (const auto& headband = QHX_Manager::instance) ui.heartRateUI.text = std::to_string(headband->GetHeartRate());
+    // The bars' own reading: the demo's, and held while the headband's signal is not usable.
+    ui.attentionValueUI.text = Whole(ui.attentionBarReader.GetAttention() * 100);
     if (const auto& sensor = MGS_Manager::instance) ui.cadenceUI.text = Whole(sensor->mageneData.Cadence);
     const DistanceText distance = DistanceText::Of(DistanceToShow());
     ui.distanceUI.text = distance.number;

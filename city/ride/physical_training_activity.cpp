@@ -165,8 +165,9 @@ void PhysicalTrainingActivity::CreateSessionResult() {
   SessionManager& session = *SessionManager::instance;
   BrainTrainingModuleData& module = *session.moduleData;
   module.AddCyclingSessionToHistory(record);
-  module.AddTotalCyclingDuration(static_cast<int>(timePlayed));
-  module.AddTotalDistanceTravelled(static_cast<int>(distanceCoveredInMeters));
+  // The totals add what the record holds, so that today's sums and all time's are the same figures.
+  module.AddTotalCyclingDuration(record->GetTimeTakenInSeconds());
+  module.AddTotalDistanceTravelled(record->GetDistanceTravelled());
   module.SetOverallAverageCadence(record->GetCadence());
   module.AddTotalCyclingCompleted();
   session.SaveModuleDataLocally();

@@ -162,12 +162,15 @@ StoredFields BrainTrainingModuleData::GetStoredFields() {
                                             {"totalDistanceTravelled", totals.distanceTravelled},
                                             {"overallAverageCadence", totals.averageCadence},
                                             {"totalCyclingCompleted", totals.cyclingCompleted},
+                                            {"totalCadence", totals.cadenceSum},
                                         };
 }
 
 void BrainTrainingModuleData::ReadLocalJson(const Json& json) {
   const auto prepared = activityProgresses;
   SavedData::ReadLocalJson(json);
+  // A file from before the sum was kept gives the best sum that its mean allows.
+  if (!json.contains("totalCadence")) totals.cadenceSum = SumOf(totals.averageCadence, totals.cyclingCompleted);
   // The prepared objects stay, and with them their listeners.
   const auto loaded = std::exchange(activityProgresses, prepared);
   for (const auto& progress : prepared)
@@ -191,13 +194,15 @@ void BrainTrainingModuleData::ReadServerAnswer(const Json& json, std::string_vie
 
 void BrainTrainingModuleData::ReadHistory(const Json& json) {
   const ServerAnswer answer(json);
+  const double serverCadence = answer.Number("averageCadence").value_or(0);
   const Totals newTotals{
       .gameDurationInSeconds = answer.RequiredWholePart("totalGameDurationInSeconds"),
       .gamesPlayed = answer.RequiredWholePart("totalGamesPlayed"),
       .cyclingDurationInSeconds = answer.RequiredWholePart("totalCyclingDurationInSeconds"),
       .distanceTravelled = answer.RequiredWholePart("totalDistanceTravelledInMeter"),
-      .averageCadence = static_cast<int>(std::lrint(answer.Number("averageCadence").value_or(0))),
+      .averageCadence = static_cast<int>(std::lrint(serverCadence)),
       .cyclingCompleted = totals.cyclingCompleted,
+      .cadenceSum = SumOf(serverCadence, totals.cyclingCompleted),
   };
   const Json& newestFirst = answer.RequiredArray("data");
   std::vector<GameRecordPtr> games;
@@ -300,6 +305,11 @@ void BrainTrainingModuleData::AddTo(int& total, int more) {
 }
 
 void BrainTrainingModuleData::SetOverallAverageCadence(int cadence) {
-  const double rides = totals.cyclingCompleted;
-  totals.averageCadence = static_cast<int>((cadence + totals.averageCadence * rides) / (rides + 1));
+  AddTo(totals.cadenceSum, cadence);
+  // Halves go to the even number, as for the server's mean and today's.
+  totals.averageCadence = static_cast<int>(std::lrint(totals.cadenceSum / (totals.cyclingCompleted + 1.0)));
+}
+
+int BrainTrainingModuleData::SumOf(double mean, int rides) {
+  return SystemHelper::ClampToInt(std::llrint(std::clamp(mean * rides, -9e18, 9e18)));
 }

@@ -73,9 +73,12 @@ class BrainTrainingModuleData final : public ModuleData {
     int distanceTravelled = 0;  // metres
     int averageCadence = 0;
     int cyclingCompleted = 0;
+    // The rides' own cadences added up, so that the mean is rounded once, from the sum, as today's mean is.
+    int cadenceSum = 0;
   };
 
   static void AddTo(int& total, int more);
+  static int SumOf(double mean, int rides);
   void TakeUnsentFrom(const BrainTrainingModuleData& older);
   void ReadHistory(const Json& json);
   void ReadProgresses(const Json& json);

@@ -92,6 +92,9 @@ void VudoziderAttentionReader::ReadHeadband() {
   const auto& band = QHX_Manager::instance;
   if (!band || !band->IsConnected()) return UpdateAttenionValue(0);
   if (!std::exchange(getAttentionReady, false)) return;
+  // A packet read through loose electrodes or a band lying down says nothing of the player: the bars hold, and so does
+  // every figure that shows their reading.
+  if (!band->IsValid()) return;
   AdvanceRing();
   UpdateAttenionValue(band->GetAttention());
 }

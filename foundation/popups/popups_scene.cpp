@@ -64,21 +64,23 @@ Elements WaitFooter(Node& card) {
   return {};
 }
 
-void AddWaitBlocker(Node& root) {
+// `waits` holds the notices that only wait, which the blocker's own card stands in for while it shows.
+void AddWaitBlocker(Node& root, Node& waits) {
   Node& layer = kit::Layer(root, "WaitBlocker", theme::layer::BLOCKER);
   const auto [ui, card] = kit::Dialog(layer, "Blocker", {.width = 520, .padding = 40, .gap = theme::MARGIN});
   kit::Spinner(card);
   Label& remark = kit::Body(card, "PleaseWait");
   Node& invisible = kit::Veil(layer, "InvisibleBlocker", CLEAR);
   invisible.SetActive(false);
-  layer.Add<WaitBlockerUI>(WaitBlockerUI::Widgets{ui, remark, invisible});
+  layer.Add<WaitBlockerUI>(WaitBlockerUI::Widgets{ui, remark, invisible, waits.GetOrAdd<OpacityGroup>()});
 }
 
 }  // namespace
 
 void AddPopups(Node& root) {
-  PopupUI& loading = AddPanel(kit::Layer(root, "Waits", theme::layer::WAIT), "LoadingPopup", WaitFooter);
-  AddWaitBlocker(root);
+  Node& waits = kit::Layer(root, "Waits", theme::layer::WAIT);
+  PopupUI& loading = AddPanel(waits, "LoadingPopup", WaitFooter);
+  AddWaitBlocker(root, waits);
   // Back to front: what needs an answer is never behind what only waits.
   Node& layer = kit::Layer(root, "Popups", theme::layer::POPUP);
   PopupUI& buttonless = AddPanel(layer, "ButtonlessPopup", NoFooter);

@@ -42,10 +42,18 @@ bool IsNumber(std::string_view word) {
   return !word.empty() && g_unichar_isdigit(g_utf8_get_char_validated(word.data(), static_cast<gssize>(word.size())));
 }
 
+gunichar LastLetter(std::string_view word) {
+  return word.empty() ? 0 : g_utf8_get_char(g_utf8_find_prev_char(word.data(), word.data() + word.size()));
+}
+
 // A sentence's mark after a number ends its bond to the next word.
 bool EndsAClause(std::string_view word) {
-  return !word.empty() && std::string_view(",;:!?，、。；：！？").find(word.back()) != std::string_view::npos;
+  static constexpr std::u32string_view MARKS = U",;:!?，、。；：！？";
+  return !word.empty() && MARKS.find(static_cast<char32_t>(LastLetter(word))) != std::u32string_view::npos;
 }
+
+// A word that stands between a number and the noun it counts, as Romanian's "20 de ani", and takes the noun along.
+bool LinksANoun(std::string_view word) { return word == "de"; }
 
 // ICU's dictionary words of Chinese or Japanese. One iterator a language is kept, since making one is slow.
 std::vector<std::string_view> DictionaryWords(std::string_view text, const char* language) {
@@ -76,6 +84,31 @@ bool BeginsAJapanesePhrase(std::string_view word) {
          g_unichar_type(letters.first) == G_UNICODE_OPEN_PUNCTUATION;
 }
 
+bool IsKatakana(gunichar letter) {
+  return g_unichar_get_script(letter) == G_UNICODE_SCRIPT_KATAKANA || letter == 0x30FC;
+}
+
+// A verb's or an adjective's stem that ends in one kana of its own ("読み", "溶き", "高い") goes on into the kanji
+// that follow it, as in "読み込む" and "溶き卵"; a particle such as "に" or "を" after a word does not.
+bool EndsInAStem(std::string_view phrase) {
+  static constexpr std::u32string_view STEM_ENDINGS = U"いきぎしじちぢひびぴみりえけげせぜてべめれ";
+  if (phrase.empty()) return false;
+  const char* last = g_utf8_find_prev_char(phrase.data(), phrase.data() + phrase.size());
+  if (last == nullptr || last == phrase.data()) return false;
+  const char* before = g_utf8_find_prev_char(phrase.data(), last);
+  return STEM_ENDINGS.find(static_cast<char32_t>(g_utf8_get_char(last))) != std::u32string_view::npos &&
+         g_unichar_get_script(g_utf8_get_char(before)) == G_UNICODE_SCRIPT_HAN;
+}
+
+// Whether a Japanese word goes on the phrase before it: the dictionary's pieces of one run of katakana ("ペア" and
+// "リング") or of one compound stay together.
+bool ContinuesAJapanesePhrase(std::string_view phrase, std::string_view word) {
+  const gunichar first = g_utf8_get_char(word.data());
+  if (!BeginsAJapanesePhrase(word)) return true;
+  if (IsKatakana(first) && IsKatakana(LastLetter(phrase))) return true;
+  return g_unichar_get_script(first) == G_UNICODE_SCRIPT_HAN && EndsInAStem(phrase);
+}
+
 void AddCjkRuns(std::string_view token, std::vector<std::string_view>& runs) {
   const bool japanese = Has(token, G_UNICODE_SCRIPT_HIRAGANA) || Has(token, G_UNICODE_SCRIPT_KATAKANA);
   std::vector<std::string_view> words = DictionaryWords(token, japanese ? "ja" : "zh");
@@ -86,7 +119,7 @@ void AddCjkRuns(std::string_view token, std::vector<std::string_view>& runs) {
     const bool single = letters.count == 1 && g_unichar_get_script(letters.first) == G_UNICODE_SCRIPT_HAN;
     const bool joinsUnknown = single && unknown && Scan(phrases.back()).count < LONGEST_UNKNOWN_WORD;
     const bool joins =
-        !phrases.empty() && (japanese ? !BeginsAJapanesePhrase(word)
+        !phrases.empty() && (japanese ? ContinuesAJapanesePhrase(phrases.back(), word)
                                       : joinsUnknown || IsNumber(phrases.back()) || !g_unichar_isalnum(letters.first));
     unknown = single && (joinsUnknown || !joins);
     if (joins)
@@ -158,9 +191,10 @@ std::vector<std::string_view> UnbreakableRuns(std::string_view text) {
       AddCjkRuns(word, runs);
     if (!IsNumber(word)) continue;
     // A number keeps to the word that follows it, or at the end of a clause to the word before it.
-    if (tokens[i].blankAfter && i + 1 < tokens.size() && !EndsAClause(word))
-      runs.push_back(joined(word, tokens[i + 1].word));
-    else if (i > 0 && tokens[i - 1].blankAfter)
+    if (tokens[i].blankAfter && i + 1 < tokens.size() && !EndsAClause(word)) {
+      const bool linked = LinksANoun(tokens[i + 1].word) && tokens[i + 1].blankAfter && i + 2 < tokens.size();
+      runs.push_back(joined(word, tokens[i + (linked ? 2 : 1)].word));
+    } else if (i > 0 && tokens[i - 1].blankAfter)
       runs.push_back(joined(tokens[i - 1].word, word));
   }
   return runs;

@@ -23,6 +23,7 @@
 #include "foundation/popups/popup_manager.h"
 #include "foundation/scenes/load_scene_button.h"
 #include "foundation/scenes/scene_loader.h"
+#include "foundation/startup/application_manager.h"
 #include "foundation/text/text_manager.h"
 #include "foundation/util/system_helper.h"
 #include "tests/city/traffic_watch.h"
@@ -423,8 +424,11 @@ TEST_F(RideTest, ACarInTheWayStopsTheBicycleAndABlockedOneIsPushedBack) {
 TEST_F(RideTest, TheDemoStopsAfter150MetresKeepsNothingAndOffersEveryGame) {
   Steer(driver, &DeviceControls::cadence, 120.f);
   OpenAndSetOff({.from = B1SL, .to = C2BE, .isDemo = true});
+  // With the headband switched off the demo's bars read a half, and so does the figure.
+  ApplicationManager::instance->useVudozIder = false;
   driver.RunFor(10);
   EXPECT_NEAR(std::stoi(TextOf("Status/Distance")), 150 - ride().GetDistanceCoveredInMeters(), SEGMENT + 1);
+  EXPECT_EQ(TextOf("Status/Attention"), "50");
   driver.WaitToSee("DemoDestinations", 40);
   EXPECT_NEAR(ride().GetDistanceCoveredInMeters(), 150 + SEGMENT / 2, SEGMENT / 2 + 0.1f);
   EXPECT_EQ(MetresIn(1), 0);

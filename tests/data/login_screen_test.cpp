@@ -3,6 +3,7 @@
 #include "data/screens/login/group_type_selection_ui.h"
 #include "devices/connection/vudozider_connection_manager.h"
 #include "engine/ui/input.h"
+#include "engine/widgets/groups.h"
 #include "foundation/startup/application_manager.h"
 #include "foundation/update/check_version_upgrade.h"
 #include "platform/strings.h"
@@ -38,7 +39,10 @@ using LoginScreen = AccountScreensTest;
 TEST_F(LoginScreen, EachFailureGetsItsMessageAndTheFormComesBack) {
   server().AddAccount(account.email, account.password);
   Tap("LoginForm/SignIn");
-  ExpectMessage("FillAllBlanks");
+  ExpectMessage("EnterEmail");
+  Fill("LoginForm/Email", account.email);
+  Tap("LoginForm/SignIn");
+  ExpectMessage("EnterPassword");
   for (const std::string& email : {std::string("mei"), std::string("<b>\"[美玲]\"@"), std::string(900, 'a') + "@"}) {
     SubmitSignIn(*this, {.email = email});
     ExpectMessage("InvalidEmailAddress");
@@ -75,7 +79,7 @@ TEST_F(LoginScreen, TheSignUpNamesTheFirstFaultOfItsFormAndOfTheServersAnswer) {
                            {"ConfirmPassword", "七", "PopUp_PWNotMatching"},
                            {"ConfirmPassword", "七个字的密码啊", "at least 8"},
                            {"Password", "12345678", "PopUp_PWNotMatching"},
-                           {"ConfirmPassword", "12345678", "FillAllBlanks"}}) {
+                           {"ConfirmPassword", "12345678", "ChooseGender"}}) {
     Fill(std::string("SignUp/") + step.field, step.text);
     Tap("SignUp/CreateAccount");
     ExpectMessage(step.message);
@@ -91,8 +95,8 @@ TEST_F(LoginScreen, TheSignUpNamesTheFirstFaultOfItsFormAndOfTheServersAnswer) {
   EXPECT_TRUE(CanTap(WaitToSee("List/" + std::to_string(thisYear - 51)))) << "the list opens at its middle";
   Tap("SignUp/BirthYear");
   const std::string tooYoung = std::to_string(thisYear - 1);
-  for (const auto& [list, choice, message] : {std::tuple{"Gender", std::string("Male"), "FillAllBlanks"},
-                                              {"BirthMonth", "January", "FillAllBlanks"},
+  for (const auto& [list, choice, message] : {std::tuple{"Gender", std::string("Male"), "ChooseBirthMonth"},
+                                              {"BirthMonth", "January", "ChooseBirthYear"},
                                               {"BirthYear", tooYoung, "at least 18 years"}}) {
     choose(list, choice);
     Tap("SignUp/CreateAccount");
@@ -203,6 +207,13 @@ TEST_F(LoginScreen, TheSyncersRemarkIsSeenOverTheSignInsWait) {
   server().Inject({.kind = Kind::Stall, .path = HTTP::API_QUERYTASK_TAMSELCYCLE});
   WaitFor("the history to be asked for", [&] { return SeesText("GettingDataFromServer"); });
   EXPECT_TRUE(CanTap(*Find("WaitBlocker/Blocker"))) << "covered: " << DescribeScreen();
+  // The sign-in's own wait stands in the blocker's place, not as an empty frame behind its card.
+  const Node* signingIn = Find("LoadingPopup/Popup");
+  ASSERT_NE(signingIn, nullptr);
+  float opacity = 1;
+  for (const Node* at = signingIn; at; at = at->parent())
+    if (const auto* group = at->Get<OpacityGroup>()) opacity *= group->alpha;
+  EXPECT_EQ(opacity, 0);
 }
 
 TEST_F(LoginScreen, AGroupTypeIsSentAndSetsTheRidingMode) {

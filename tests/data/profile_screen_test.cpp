@@ -192,7 +192,7 @@ TEST_F(ProfileScreen, WhatIsRefusedOrCancelledIsNotSaved) {
   Tap("EditBirthday/Button_Cancel");
 
   Tap("Profile/DeleteMyAccount");
-  for (const auto& [email, message] : {std::pair{" ", "FillAllBlanks"}, {"mel@example.com", "IncorrectEmail"}}) {
+  for (const auto& [email, message] : {std::pair{" ", "EnterEmail"}, {"mel@example.com", "IncorrectEmail"}}) {
     Fill("Deletion/Email", email);
     Tap("Deletion/DeleteMyAccount");
     ExpectMessage(message);

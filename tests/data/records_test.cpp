@@ -227,12 +227,28 @@ TEST_F(Records, AGameKeepsItsBehaviourInformationInTheFileAndOlderFilesStillLoad
   EXPECT_EQ(behaviourSent(fromOlder), Json::parse(R"({"Game_Id":"B2SL"})"));
 }
 
-TEST_F(Records, TheMeanCadenceIsTruncatedAfterEachRide) {
-  for (const auto& [cadence, mean] : {std::pair{60, 60}, {65, 62}, {70, 64}}) {
-    module->SetOverallAverageCadence(cadence);
-    module->AddTotalCyclingCompleted();
-    EXPECT_EQ(module->GetOverallAverageCadence(), mean);
-  }
+TEST_F(Records, TheMeanCadenceIsRoundedOnceFromTheSumOfTheRidesAndKeepsItsSumThroughTheFile) {
+  const auto ride = [](BrainTrainingModuleData& data, int cadence) {
+    data.SetOverallAverageCadence(cadence);
+    data.AddTotalCyclingCompleted();
+    return data.GetOverallAverageCadence();
+  };
+  // Halves go to the even number; a mean taken from the last mean would give 153, 153, 154.
+  for (const auto& [cadence, mean] : {std::pair{153, 153}, {154, 154}, {155, 154}, {158, 155}})
+    EXPECT_EQ(ride(*module, cadence), mean) << cadence;
+
+  std::string stored = module->ConvertToJSON();
+  const auto reload = [](const std::string& json) {
+    auto data = std::make_unique<BrainTrainingModuleData>();
+    data->SetActivityProgresses();
+    EXPECT_TRUE(data->ParseFromLocalSerializedJSON(json));
+    return data;
+  };
+  EXPECT_EQ(ride(*reload(stored), 150), 154);
+  // A file written before the sum was kept takes it from its mean.
+  const std::string sum = R"(,"totalCadence":620)";
+  ASSERT_NE(stored.find(sum), std::string::npos);
+  EXPECT_EQ(ride(*reload(stored.erase(stored.find(sum), sum.size())), 150), 154);
 }
 
 }  // namespace

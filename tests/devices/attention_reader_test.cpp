@@ -90,6 +90,20 @@ TEST_F(AttentionReader, FreezesOutOfPlayAndReadsZeroWhileTheBandIsAway) {
   EXPECT_FALSE(reader.IsFocused());
 }
 
+TEST_F(AttentionReader, HoldsWhileTheSignalIsNotUsable) {
+  ASSERT_TRUE(Stream());
+  BeginReading();
+  Attend(0.75f);
+  Steer(&DeviceControls::contact, std::array{true, false, false, false});
+  Attend(0.25f);
+  Attend(0.125f);
+  EXPECT_THAT(FilledBars(), ElementsAre(0.75f));
+  EXPECT_EQ(reader.GetAttention(), 0.75f);
+  Steer(&DeviceControls::contact, std::array{true, true, true, true});
+  Attend(0.5f);
+  EXPECT_THAT(FilledBars(), ElementsAre(0.75f, 0.5f));
+}
+
 TEST_F(AttentionReader, TheDemoWithoutABandAddsAHalfBarEverySecond) {
   root.Add<ApplicationManager>().isDemo = true;
   BeginReading();

@@ -1,4 +1,6 @@
 // The verb `tour`: visits every stop, writes a picture of each screen and reports what is wrong with it.
+#include <set>
+
 #include "platform/strings.h"
 #include "tests/drive/display.h"
 #include "tests/drive/registry.h"
@@ -28,6 +30,8 @@ class Tour {
 
  private:
   void Capture(const Driver& driver, const std::string& name) {
+    // A second picture of one name would hide the first.
+    if (!written.insert(name).second) Report(name, "this picture was already written by this tour");
     for (const std::string& fault : FindScreenFaults(driver)) Report(name, fault);
     if (const Status written = display.Capture().WritePng(folder / (name + ".png")); !written)
       Report(name, written.error());
@@ -41,6 +45,7 @@ class Tour {
 
   Path folder;
   DriverOptions options;
+  std::set<std::string> written;
   Display display{options.size};
 };
 

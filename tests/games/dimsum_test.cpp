@@ -62,4 +62,27 @@ TEST(DimsumGame, EachPlateIsAskedAtTheFrontWithTheLevelsNumberCoveredAndTheRecor
                                      ".*Num_Of_Wrong_Recalls[^0-9]*2.*Plates_Hidden[^0-9]*2"));
 }
 
+TEST(DimsumGame, TheFruitStallAndTheBakerySpeakOfWhatTheyServeFromTheHowToToTheResults) {
+  Driver driver;
+  for (const auto& [location, served] : {std::pair{LocationID::A2SR, "fruit"}, {LocationID::A3SR, "bake"}}) {
+    SCOPED_TRACE(served);
+    OpenGame(driver, {location});
+    std::string read;
+    driver.Tap("StartMenu/Game_HowToPlay");
+    for (;;) {
+      read += driver.DescribeScreen();
+      if (!driver.Sees("NextPage")) break;
+      driver.Tap("NextPage");
+    }
+    driver.Tap("Game_GotIt");
+    StartGame(driver);
+    driver.RunFor(1);
+    read += driver.DescribeScreen();
+    PlayToResults(driver, Skill::Perfect);
+    read += driver.DescribeScreen();
+    EXPECT_THAT(read, testing::HasSubstr(served));
+    EXPECT_THAT(read, testing::Not(testing::ContainsRegex("[Dd]ish| lids?[ .]"))) << read;
+  }
+}
+
 }  // namespace

@@ -133,6 +133,31 @@ TEST_F(ShoppingList, APlayThatIsGivenUpInAnyPhaseLeavesNothingToTheNext) {
   }
 }
 
+TEST_F(ShoppingList, AnAnswersSignRisesClearOfItsMarkAndOfEveryAnswerInEitherColumn) {
+  Start({LocationID::B1SL, 5});
+  for (const int column : {0, 1}) {
+    SCOPED_TRACE(column);
+    PlayUntil(driver, Skill::Perfect, "a question", [&] {
+      const Button& first = money().widgets.choices.front().button;
+      return first.node().IsActive() && first.interactable;
+    });
+    const std::vector<AnswerButton>& choices = money().widgets.choices;
+    const AnswerButton* wrong = nullptr;
+    for (size_t index = column; index < choices.size() && !wrong; index += 2)
+      if (choices[index].label.text != game().Question().rightAnswer) wrong = &choices[index];
+    ASSERT_NE(wrong, nullptr);
+    driver.Tap(wrong->button.node());
+    int frames = 0;
+    for (driver.Step(); const Node* remark = driver.Find("Remark"); driver.Step(), ++frames) {
+      const Box sign = remark->children().front()->WorldBox();
+      EXPECT_FALSE(sign.Overlaps(wrong->mark.node().parent()->WorldBox())) << "frame " << frames;
+      for (const AnswerButton& choice : choices)
+        EXPECT_FALSE(sign.Overlaps(choice.button.node().WorldBox())) << choice.label.text << ", frame " << frames;
+    }
+    EXPECT_GT(frames, 30);
+  }
+}
+
 TEST_F(ShoppingList, ALookEndsByItsButtonAfterSevenSecondsOrByItsTimeAndNoQuestionCanBeSkipped) {
   Start({LocationID::B1SL, 5});
   const auto secondsUntil = [&](std::string_view name) {

@@ -103,6 +103,21 @@ TEST(SustainedGame, AReplayStartsAfreshAndAPlayerWhoNeverFocusesStillPasses) {
   EXPECT_EQ(LastUploadedGame(driver)["isPassed"], true);
 }
 
+TEST(SustainedGame, TheHintsPillIsAsWideAsItsWordsAndStaysInItsRoomOnEveryScreen) {
+  for (const glm::ivec2& size : {glm::ivec2{2560, 1080}, glm::ivec2{1024, 768}}) {
+    SCOPED_TRACE(size.x);
+    Driver driver;
+    driver.Restart([&](DriverOptions& options) { options.size = size; });
+    Open<Sewing>(driver, LocationID::C1BE, Skill::Perfect);
+    const Node& room = driver.WaitToSee("Hint");
+    Node& pill = driver.WaitToSee("Hint/Pill");
+    const Box words = pill.GetInChildren<Label>()->node().WorldBox(), box = pill.WorldBox();
+    EXPECT_LT(box.Size().x, words.Size().x + box.Size().y) << "the pill stretches past its line";
+    EXPECT_LE(box.max.x, room.WorldBox().max.x + 0.5f);
+    EXPECT_GE(box.min.x, room.WorldBox().min.x - 0.5f);
+  }
+}
+
 TEST(SewingMachine, AShortRunOnlyLowersTheNeedleAndALongOneFeedsTheClothAndThenTheSeam) {
   Driver driver;
   const auto& machine = Open<Sewing>(driver, LocationID::C1BE, Skill::Inattentive);

@@ -42,7 +42,20 @@ TEST(LineBreaks, KeepWordsPhrasesAndANumberWithItsWordTogetherAndBreakBetweenThe
                        {"Der Laden ist im 9. Stock", "im 9.", false},
                        {"Magazinul este la etajul 9.", "etajul 9.", true},
                        {"Take bus 75, then walk", "75, then", false},
-                       {"자전거를 타요", "자전거를", true}})
+                       {"자전거를 타요", "자전거를", true},
+                       // A run of katakana, a verb's stem with what follows it, and a compound are one word each.
+                       {"もう一度ペアリングしてください。", "ペアリング", true},
+                       {"保存データの一部を読み込めませんでした", "読み込めません", true},
+                       {"保存データの一部を読み込めませんでした", "を読み", false},
+                       {"集中して、ボウルに溶き卵をためましょう", "溶き卵", true},
+                       {"集中して、ボウルに溶き卵をためましょう", "に溶き", false},
+                       {"電車で行きます", "で行き", false},
+                       {"Utilizatorul trebuie să aibă cel puțin 18 de ani.", "18 de ani.", true},
+                       // A clause ends at a mark, whatever bytes the letters before it are made of.
+                       {"오늘 4일 동안", "4일 동안", true},
+                       {"오늘 4개 동안", "4개 동안", true},
+                       {"오늘 4일 동안", "오늘 4일", false},
+                       {"今日は 4， 明日は", "4， 明日は", false}})
     EXPECT_EQ(KeptWhole(c.text, c.piece), c.whole)
         << c.text << (c.whole ? " breaks inside " : " holds together ") << c.piece;
 }

@@ -152,7 +152,7 @@ TEST_F(HubAfterMidnight, TheDemoKnowsNothingOfTheUserWhoSignedOut) {
 
 TEST_F(Hub, TheBestLineDescribesTheLevelPassedByEachGamesOwnTable) {
   BeSignedIn(*this);
-  const std::pair<LocationID, const char*> cases[] = {{A2SR, "Dishes kept in mind: 3, out of 4 kinds"},
+  const std::pair<LocationID, const char*> cases[] = {{A2SR, "Covered things kept in mind: 3, out of 4 kinds"},
                                                       {B1SL, "Goods remembered: 6"},
                                                       {D3SS, "Budget: $120, goods chosen: 3"},
                                                       {E2FG, "Spots remembered: 5"},
@@ -249,8 +249,9 @@ TEST_F(Hub, TheIntroductionLearnsTheNameAndMarksAWrongAnswer) {
   const std::string wrong = Reads("Answer0") == "bus" ? "Answer0" : "Answer1";
   ASSERT_EQ(Reads(wrong), "bus");
   Tap(wrong);
-  WaitToSee("Dialogue/Next");
   EXPECT_THAT(Reads("Question"), testing::EndsWith("by bus."));
+  WaitToSee("Dialogue/Next");
+  EXPECT_THAT(Reads("Question"), testing::EndsWith("by bicycle."));
   EXPECT_TRUE(Sees(wrong + "/Wrong"));
   EXPECT_EQ(Reads(Find("Right")->parent()->name), "bicycle");
 

@@ -153,7 +153,7 @@ TEST_F(SessionTest, FilesRidesUnderTheLocalDayAcrossMidnight) {
   EXPECT_THAT(session.DailyTotalDistance(), ElementsAre(100, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 200, 700));
   EXPECT_THAT(session.DailyTotalCyclingDuration(), ElementsAre(30, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 50, 95));
   EXPECT_EQ(session.GetDailyAverageHeartRate(), 70);
-  EXPECT_EQ(session.GetDailyAveragePedalRate(), 51);
+  EXPECT_EQ(session.GetDailyAveragePedalRate(), 52);
   EXPECT_EQ(session.GetDailyDistanceTravelled(), 700);
   EXPECT_EQ(session.GetDailyCycleTimeSeconds(), 95);
   EXPECT_EQ(session.GetRecentAverageHeartRate(), 78);

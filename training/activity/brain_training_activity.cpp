@@ -22,7 +22,7 @@ constexpr float ATTENTION_BAR_HEIGHT = 70;
 constexpr Seconds COUNTDOWN = 3, END_WAIT = 1.5f;
 // A lone plus or minus would be lost at the size of words.
 constexpr float REMARK_TEXT_SIZE = 43, REMARK_SIGN_SIZE = 86;
-constexpr Vec2 REMARK_PADDING{64, 24}, REMARK_SIGN_BOX{96, 96};
+constexpr Vec2 REMARK_PADDING{64, 24};
 
 Status CheckRows(const std::string& table, int headerLines) {
   const Result<std::string> text = ReadTextAsset("levels/" + table + ".csv");
@@ -250,6 +250,12 @@ void BrainTrainingActivity::ShowFloatingRemark(const std::string& text, Vec2 pos
 
 Vec2 BrainTrainingActivity::OnBoard(const Node& piece) const {
   return gameScreenCanvas.WorldToLocal(piece.WorldPosition());
+}
+
+Box BrainTrainingActivity::BoxOnBoard(const Node& piece) const {
+  const Box world = piece.WorldBox();
+  const Vec2 from = gameScreenCanvas.WorldToLocal(world.min), to = gameScreenCanvas.WorldToLocal(world.max);
+  return {glm::min(from, to), glm::max(from, to)};
 }
 
 void BrainTrainingActivity::ManualLevelChange(int levelValue) {

@@ -53,13 +53,15 @@ class BrainTrainingActivity : public Component {
   int CurrentRound() const { return currentRound; }
   virtual bool IsPassed() const { return gameScore >= passingGameScore; }
 
-  // How far a remark rises as it fades.
+  // How far a remark rises as it fades, and the chip of a one-character sign.
   static constexpr float REMARK_RISE = 110;
+  static constexpr Vec2 REMARK_SIGN_BOX{96, 96};
 
   // The text is shown as it is; a single character is drawn as a large sign. `position` is on the board, from its
   // middle; `OnBoard` gives a node's.
   void ShowFloatingRemark(const std::string& text, Vec2 position, Color color);
   Vec2 OnBoard(const Node& piece) const;
+  Box BoxOnBoard(const Node& piece) const;
 
   // 0 clears the choice. It holds from the next level that is set up.
   void ManualLevelChange(int levelValue);

@@ -83,7 +83,8 @@ class SessionManager final : public Component {
   std::vector<GameRecordPtr> GetBrainTrainingSessionsToday() const;
   std::vector<RideRecordPtr> GetPhysicalTrainingSessionsToday() const;
   int GetDailyAverageHeartRate() const { return static_cast<int>(TodaysRides().meanHeartRate); }
-  int GetDailyAveragePedalRate() const { return static_cast<int>(TodaysRides().meanCadence); }
+  // Rounded as the all-time mean is, so that on a day with every ride on it the two agree.
+  int GetDailyAveragePedalRate() const { return static_cast<int>(std::lrint(TodaysRides().meanCadence)); }
   int GetDailyDistanceTravelled() const { return TodaysRides().metres; }
   int GetDailyCycleTimeSeconds() const { return TodaysRides().seconds; }
   std::vector<Category> GetCategoriesPlayedToday() const;

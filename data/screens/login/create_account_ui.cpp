@@ -42,9 +42,10 @@ Complaint CreateAccountUI::CheckForm() const {
   if (const Complaint complaint =
           CheckNewPassword(widgets.passwordField.Text(), widgets.confirmPasswordField.Text(), "EnterYourPassword"))
     return complaint;
-  const bool allChosen = std::ranges::all_of(
-      std::array{&widgets.genderDropdown, &widgets.monthDropdown, &widgets.yearDropdown}, &Dropdown::IsChosen);
-  if (!allChosen) return "FillAllBlanks";
+  for (const auto& [list, complaint] : {std::pair{&widgets.genderDropdown, "ChooseGender"},
+                                        {&widgets.monthDropdown, "ChooseBirthMonth"},
+                                        {&widgets.yearDropdown, "ChooseBirthYear"}})
+    if (!list->IsChosen()) return complaint;
   return CheckBirthday(BirthdayText());
 }
 

@@ -14,9 +14,8 @@ namespace {
 
 void GoToShellScene() { LoginManager::instance->GoToShellScene(); }
 
-void ShowFormError(const char* key) { notices::Show({.header = "LoginError", .body = Localized(key) + "!"}); }
+void ShowFormError(const char* key) { notices::Show({.header = "LoginError", .body = key}); }
 
-void ShowFillAllBlanksPopup() { ShowFormError("FillAllBlanks"); }
 void ShowInvalidEmailPopup() { ShowFormError("InvalidEmailAddress"); }
 void ShowNoInternetPopup() { notices::EndWaitOffline(); }
 
@@ -41,7 +40,9 @@ void LoginUI::OnCreate() {
   DisableBlocker();
   notices::HideAll();
   LoginManager& login = *LoginManager::instance;
-  login.e_OnBlankInput.Add(*this, ShowFillAllBlanksPopup);
+  // Names the field left empty, the e-mail address first as on the form.
+  login.e_OnBlankInput.Add(
+      *this, [this] { ShowFormError(widgets.emailInput.Text().empty() ? "EnterEmail" : "EnterPassword"); });
   login.e_OnInvalidEmailInput.Add(*this, ShowInvalidEmailPopup);
   login.e_OnTryLoginNoInternet.Add(*this, ShowNoInternetPopup);
   login.e_OnTryLoginNoInternet.Add(*this, &LoginUI::CancelConnectingToServerRemark);

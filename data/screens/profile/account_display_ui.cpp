@@ -195,9 +195,14 @@ bool AccountDisplayUI::HasChanges() const {
 
 void AccountDisplayUI::ShowDeleteAccountPopup() const {
   const std::string typed = Trim(widgets.emailToDeleteUI.Text());
+<<<<<<< HEAD
   if (typed.empty()) return notices::Show({.header = "DeleteMyAccount", .body = "FillAllBlanks"});
   if (!IsSameAddress(typed, SignedInEmail()))
     return notices::Show({.header = "DeleteMyAccount", .body = "IncorrectEmail"});
+=======
+  if (typed.empty()) return notices::Show({.header = "DeleteMyAccount", .body = "EnterEmail"});
+  if (typed != SignedInEmail()) return notices::Show({.header = "DeleteMyAccount", .body = "IncorrectEmail"});
+>>>>>>> fix-31
   PopupManager::instance->Show_TwoButtonPopup({.header = "DeleteMyAccount",
                                                .body = "ConfirmDeleteAccount",
                                                .button1Action = [] { AccountManager::instance->DeleteUserAccount(); }});

@@ -71,7 +71,7 @@ void BrainTrainingActivity_DimsumEatery::Introduce() {
   const auto tellHowToPass = [this, serve] {
     inActivityMenu.ShowBannerMessage("Instructions_A_PassingCriteria", "", "", serve, BANNER_DURATION);
   };
-  Announce(*this, "Instructions_A", BANNER_DURATION, tellHowToPass);
+  Announce(*this, theme.introductionKey, BANNER_DURATION, tellHowToPass);
 }
 
 void BrainTrainingActivity_DimsumEatery::ShowAfterInstructions() const {
@@ -234,7 +234,7 @@ void BrainTrainingActivity_DimsumEatery::DisplayResultsScreen() {
        .passed = IsPassed(),
        .activityName = ActivityName(),
        .level = levelPlayed,
-       .passRemarkMessageKey = "Results_AGame",
+       .passRemarkMessageKey = theme.resultsKey,
        .failRemarkMeessageKey = "Instructions_A_PassingCriteria",
        .bottomValues = {std::to_string(level.noOfDimsumToHide), std::to_string(level.noOfDimsumTypes)}});
   ShowResultsPanel();

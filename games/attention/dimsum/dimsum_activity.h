@@ -24,8 +24,8 @@ class BrainTrainingActivity_DimsumEatery final : public BrainTrainingActivity {
   };
 
   struct Theme {
-    // The keys of what the dishes are called, and of the question.
-    std::string gameLabel, instructionKey;
+    // The keys of what the dishes are called, of the question, of the opening banner and of the results' remark.
+    std::string gameLabel, instructionKey, introductionKey, resultsKey;
     std::vector<std::string> dimsumSprites, overlaySprites{""};
   };
 

@@ -15,17 +15,19 @@ struct Place {
   // Begins the names of its backdrop, plate, lid and instruction pictures.
   std::string_view stem;
   const char *label, *instruction;
+  // Ends the keys of the texts that name what the game serves here and what covers it.
+  std::string_view texts;
   std::string_view dishes;
   // Where the second cook stands, on the backdrop.
   float chefX;
 };
 
 constexpr Place PLACES[] = {
-    {"breakfast", "Snacks", "Instructions_A_Snacks",
+    {"breakfast", "Snacks", "Instructions_A_Snacks", "",
      "dumpling egg_tart fried_egg kaya_toast purple_bun rice_parcel siu_mai spring_rolls steamed_bun", 400},
-    {"fruit", "Fruit", "Instructions_A_Fruits",
+    {"fruit", "Fruit", "Instructions_A_Fruits", "_Fruit",
      "apple banana coconut dragon_fruit grapes orange pear pineapple starfruit watermelon", 420},
-    {"bakery", "Bread", "Instructions_A_Breads",
+    {"bakery", "Bread", "Instructions_A_Breads", "_Bakery",
      "baguette blueberry_pie chocolate_cake cookie croissant cupcake doughnut layer_cake loaf pandan_roll pretzel",
      420},
 };
@@ -125,12 +127,14 @@ GameScene SceneOf(LocationID location, const Place& place) {
                   .titleKey = "Dimsum_Title",
                   .bannerPosition = {0, 120}};
   for (int page = 1; page <= INSTRUCTION_PAGES; ++page)
-    scene.instructions.push_back({Art(place, fmt::format("how_to_{}", page)), fmt::format("Dimsum_HowTo{}", page)});
+    scene.instructions.push_back(
+        {Art(place, fmt::format("how_to_{}", page)), fmt::format("Dimsum_HowTo{}{}", page, place.texts)});
   return scene;
 }
 
 Game::Theme ThemeOf(const Place& place) {
-  Game::Theme theme{place.label, place.instruction};
+  Game::Theme theme{place.label, place.instruction, fmt::format("Instructions_A{}", place.texts),
+                    fmt::format("Results_AGame{}", place.texts)};
   for (const std::string& dish : Split(place.dishes, ' ')) theme.dimsumSprites.push_back(Art(dish));
   return theme;
 }

@@ -46,10 +46,13 @@ void BuildSustainedScene(Node& root, LocationID location) {
   diorama.Follow(machine);
 
   Label& timer = AddReadout(frame.hud, "Sustained_Time");
-  // In the HUD, the instruction leaves the whole picture free.
-  Node& pill = kit::Pill(frame.hud, Rect::Grow(1, {0, theme::CONTROL_HEIGHT}));
+  // In the HUD, the instruction leaves the whole picture free. Its pill is as wide as its words, in the middle of the
+  // room that the HUD leaves, and breaks its line only when that room is too narrow.
+  Node& room = kit::Row(frame.hud, {}, Rect::Grow(1, {0, theme::CONTROL_HEIGHT}));
+  room.name = "Hint";
+  Node& pill = kit::Pill(room, Rect::Sized(0, theme::CONTROL_HEIGHT));
   pill.Add<kit::PopIn>();
-  Label& instruction = kit::Plain(pill, {}, {.size = 24, .rect = Rect::Grow(1, {0, theme::TOUCH_SIZE})});
+  Label& instruction = kit::Plain(pill, {}, {.size = 24, .rect = Rect::Sized(0, theme::TOUCH_SIZE)});
   root.Add<Game>(frame.parts, machine, Game::Widgets{timer, instruction, pill},
                  Game::Theme{TextKey(place, "Banner"), TextKey(place, "Hint"), TextKey(place, "Finished")});
 }

@@ -9,8 +9,18 @@ using namespace BGame;
 namespace {
 
 constexpr Seconds FIRST_LOOK = 60, LATER_LOOK = 30, SHORTEST_LOOK = 7;
-// The sign of an answer rises onto the answer's own mark, which says the same, and so stays under the question.
-constexpr Vec2 SIGN_FROM_MARK{0, -BrainTrainingActivity::REMARK_RISE};
+constexpr float SIGN_GAP = 10;
+
+// The sign of an answer rises beside it on the grid's outer side, up to the height of the answer's mark: clear of the
+// mark, of the other answers, and of the question above them.
+Vec2 SignBeside(const BrainTrainingActivity& game, const AnswerButton& answer) {
+  const Node& button = answer.button.node();
+  const Box box = game.BoxOnBoard(button), mark = game.BoxOnBoard(*answer.mark.node().parent());
+  const float half = BrainTrainingActivity::REMARK_SIGN_BOX.x / 2 + SIGN_GAP;
+  const bool onTheRight = box.Center().x > game.BoxOnBoard(*button.parent()).Center().x;
+  const Vec2 end{onTheRight ? std::max(box.max.x, mark.max.x) + half : box.min.x - half, mark.Center().y};
+  return end - Vec2(0, BrainTrainingActivity::REMARK_RISE) - game.OnBoard(button);
+}
 
 }  // namespace
 
@@ -107,7 +117,7 @@ void BrainTrainingActivity_BGame::CheckAnswerAmount(const AnswerButton& answerTo
   const bool right = answerToCheck.label.text == question.rightAnswer;
   answerToCheck.ShowVerdict(right);
   AddGameScore(right ? level.incrementAmount : -level.decrementAmount);
-  ShowSign(*this, right, *answerToCheck.mark.node().parent(), SIGN_FROM_MARK);
+  ShowSign(*this, right, answerToCheck.button.node(), SignBeside(*this, answerToCheck));
   const auto goOn = [this] { AfterAnswer(); };
   right ? CallGoodJobBanner(goOn) : CallIncorrectBanner(goOn);
 }

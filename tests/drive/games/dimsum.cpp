@@ -36,9 +36,14 @@ const TourStop TOUR("dimsum", [](Driver& driver) {
   for (const auto& [location, level, name] :
        {std::tuple{LocationID::A2SR, 1, "fruit"}, {LocationID::A3SR, 10, "bakery"}}) {
     OpenGame(driver, {location, level});
+    TourMenuAndInstructions(driver, fmt::format("{}_", name));
     StartGame(driver);
+    driver.SettledShot(fmt::format("{}_banner", name));
     PlayUntilAsked(driver);
     driver.SettledShot(name);
+    if (location != LocationID::A2SR) continue;
+    PlayToResults(driver, Skill::Perfect);
+    driver.Shot("fruit_passed");
   }
   PlayToResults(driver, Skill::Wrong);
   driver.Shot("failed");

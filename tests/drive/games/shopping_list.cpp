@@ -57,6 +57,8 @@ void TourMoney(Driver& driver, Skill skill) {
     PlayUntil(driver, skill, "a question", [&] { return IsAsking(game); });
     driver.Shot(fmt::format("question_{}", question));
     Answer(driver, game, question % 2 == 1 ? Skill::Perfect : Skill::Wrong);
+    driver.RunFor(1);
+    driver.Shot(fmt::format("sign_{}", question));
     driver.SettledShot(fmt::format("answer_{}", question));
   }
 }

@@ -90,9 +90,10 @@ const TourStop SIGNAL_CHECK("devices-check", [](Driver& driver) {
   driver.RunFor(0.3);
   driver.Shot("waiting");
   driver.SettledShot("contact");
-  for (const char* popup : {"ContactHelp", "ContactHelp", "ContactUs"}) {
+  for (const auto& [popup, shot] :
+       {std::pair{"ContactHelp", "contact-help"}, {"ContactHelp", "contact-help-again"}, {"ContactUs", "contact-us"}}) {
     driver.WaitToSee(popup, TIME_UNTIL_HELP);
-    driver.SettledShot(popup == std::string_view("ContactUs") ? "contact-us" : "contact-help");
+    driver.SettledShot(shot);
     driver.Tap(fmt::format("{}/OK", popup));
   }
 

@@ -136,6 +136,8 @@ void BrainTraining_InActivityMenu::DisplayAttention() const {
     const ApplicationManager& app = *ApplicationManager::instance;
     if (app.isDemo && !app.useVudozIder) return;
     const Handle<QHX_Manager>& band = QHX_Manager::instance;
+    // A reading through loose electrodes is no reading: the figure holds, as the bars do.
+    if (band && band->IsConnected() && !band->IsValid()) return;
     attention = band && band->IsConnected() ? band->GetAttention() : 0;
   }
   ui.attentionUI.text = std::to_string(static_cast<int>(attention * 100));

@@ -146,15 +146,22 @@ void DialogueUI::ChooseAnswer(int buttonIndex) {
   DialogueChoiceButton* chosen = ui.dialogueChoiceButtons.at(buttonIndex);
   ui.dialogueChoiceButtonsParent.interactable = false;
   chosen->Highlight(DialogueChoiceButton::Mark::Chosen);
-  DynamicWords words = Words();
-  words.blank = AnswerText(chosen->AssignedAnswerIndex);
-  ui.specialDialogueText.text = words.Fill(DialogueText(Line().dialogueMessageKey));
+  FillTheBlank(chosen->AssignedAnswerIndex);
   RestartRoutine(lineRoutine, GiveVerdict(chosen));
+}
+
+void DialogueUI::FillTheBlank(int answerIndex) {
+  DynamicWords words = Words();
+  words.blank = AnswerText(answerIndex);
+  ui.specialDialogueText.text = words.Fill(DialogueText(Line().dialogueMessageKey));
 }
 
 Routine DialogueUI::GiveVerdict(DialogueChoiceButton* chosen) {
   co_await Wait(VERDICT_PAUSE);
-  PlaySound(chosen->AssignedAnswerIndex == 0 ? "Correct" : "Wrong");
+  const bool right = chosen->AssignedAnswerIndex == 0;
+  PlaySound(right ? "Correct" : "Wrong");
+  // The line then says what is right, beside the answer marked so, rather than agree with the one marked wrong.
+  if (!right) FillTheBlank(0);
   chosen->Highlight(DialogueChoiceButton::Mark::Wrong);
   for (DialogueChoiceButton* button : ui.dialogueChoiceButtons)
     if (button->AssignedAnswerIndex == 0) button->Highlight(DialogueChoiceButton::Mark::Correct);

@@ -64,6 +64,8 @@ class DialogueUI final : public Component {
   const DialogueLine& Line() const { return dialogueInfo->GetDialogueLine(curDialogueLineIndex); }
   DynamicWords Words() const;
   std::string AnswerText(int answerIndex) const;
+  // Shows the question's line with that answer in its blank.
+  void FillTheBlank(int answerIndex);
   void ShowSpeaker();
   void SetMood(DialogueInfo::Mood mood);
   void Finish();
