@@ -195,14 +195,9 @@ bool AccountDisplayUI::HasChanges() const {
 
 void AccountDisplayUI::ShowDeleteAccountPopup() const {
   const std::string typed = Trim(widgets.emailToDeleteUI.Text());
-<<<<<<< HEAD
-  if (typed.empty()) return notices::Show({.header = "DeleteMyAccount", .body = "FillAllBlanks"});
+  if (typed.empty()) return notices::Show({.header = "DeleteMyAccount", .body = "EnterEmail"});
   if (!IsSameAddress(typed, SignedInEmail()))
     return notices::Show({.header = "DeleteMyAccount", .body = "IncorrectEmail"});
-=======
-  if (typed.empty()) return notices::Show({.header = "DeleteMyAccount", .body = "EnterEmail"});
-  if (typed != SignedInEmail()) return notices::Show({.header = "DeleteMyAccount", .body = "IncorrectEmail"});
->>>>>>> fix-31
   PopupManager::instance->Show_TwoButtonPopup({.header = "DeleteMyAccount",
                                                .body = "ConfirmDeleteAccount",
                                                .button1Action = [] { AccountManager::instance->DeleteUserAccount(); }});
