@@ -343,6 +343,21 @@ TEST_F(Hub, TheMenuFollowsAlsoWhenThePackingFails) {
   EXPECT_TRUE(server().HoldingsOf(account.email)->files.empty());
 }
 
+// A kill while the recordings were packed left unfinished archives, of this user and of another.
+TEST_F(Hub, WhatAnInterruptedPackingLeftGoesAtTheNextStart) {
+  BeSignedIn(*this);
+  const Path leftovers[] = {LocalDataSystem::GetEEGArchivePath(account.email) + ".packing.a1B2c3",
+                            LocalDataSystem::GetEEGArchivePath("other@example.com") + ".packing",
+                            LocalDataSystem::GetEEGArchivePath("other@example.com") + ".packing.Zz9Yy8"};
+  const Path recording = LocalDataSystem::GetEEGFolderPath(account.email) + "Task_1.csv";
+  for (const Path& file : leftovers) ASSERT_TRUE(WriteFileAtomically(file, "PK half an archive"));
+  ASSERT_TRUE(WriteFileAtomically(recording, "1,2"));
+  Restart();
+  WaitForScene(SCENE::TamselCenter, 60);
+  for (const Path& file : leftovers) EXPECT_FALSE(FileExists(file)) << file;
+  EXPECT_TRUE(FileExists(recording));
+}
+
 TEST_F(Hub, ResultsThatCouldNotBeStoredAreSaidOnceUntilTheyAre) {
   BeSignedIn(*this);
   {

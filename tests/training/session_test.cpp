@@ -266,4 +266,20 @@ TEST_F(SessionTest, PacksTheRecordingsAndKeepsTheEarlierArchiveOnAFailure) {
   EXPECT_THAT(ListFiles(folder), testing::SizeIs(3));
 }
 
+// Only this user's: another's may be packed by now.
+TEST_F(SessionTest, PackingRemovesWhatAnEarlierPackingOfTheSameArchiveLeft) {
+  const Path archive = LocalDataSystem::GetEEGArchivePath(EMAIL);
+  const Path mine = archive.string() + ".packing.q7Rt2x";
+  const Path theirs = LocalDataSystem::GetEEGArchivePath("other@example.com") + ".packing.q7Rt2x";
+  for (const Path& file : {mine, theirs}) ASSERT_TRUE(WriteFileAtomically(file, "PK half an archive"));
+  ASSERT_TRUE(WriteFileAtomically(LocalDataSystem::GetEEGFolderPath(EMAIL) + "Task_1.csv", "1,2"));
+  std::optional<Status> outcome;
+  session.CreateEEGZipFile([&](Status packed) { outcome = std::move(packed); });
+  ASSERT_TRUE(RunUntil([&] { return outcome.has_value(); }, 1));
+  EXPECT_TRUE(*outcome);
+  EXPECT_FALSE(FileExists(mine));
+  EXPECT_TRUE(FileExists(theirs));
+  EXPECT_THAT(*ReadFile(archive), testing::HasSubstr("Task_1.csv"));
+}
+
 }  // namespace

@@ -15,3 +15,9 @@ constexpr std::uint64_t MAX_RECORDING_BYTES = std::uint64_t{1} << 30;
 // packed (a pipe, one larger than MAX_RECORDING_BYTES) is left out, with why in `leftOut`. The recordings stay.
 // Without a folder, or with nothing in it to pack, nothing is written.
 Status PackRecordings(const Path& folder, const Path& archivePath, std::vector<std::string>& leftOut);
+
+// Where the archive is packed before it is moved into place, with the temporary files beside it that packing makes.
+Path UnfinishedArchivePath(const Path& archivePath);
+// Removes from the folder of archives what a packing left when the process ended in the middle of it: the unfinished
+// archives of `archivePath`, or of every archive when it is empty.
+void RemoveUnfinishedArchives(const Path& folder, const Path& archivePath = {});
