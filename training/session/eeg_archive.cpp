@@ -4,6 +4,7 @@
 
 #include "platform/log.h"
 #include "platform/storage/archive.h"
+#include "platform/storage/disk_room.h"
 
 namespace {
 
@@ -33,5 +34,11 @@ Status PackRecordings(const Path& folder, const Path& archivePath, std::vector<s
   for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error))
     if (!FolderExists(entry->path())) recordings.push_back(entry->path());
   std::ranges::sort(recordings);
-  return archive::PackFiles(recordings, archivePath, MAX_RECORDING_BYTES, leftOut);
+  bool roomLeft = true;
+  const Status packed = archive::PackFiles(recordings, archivePath, MAX_RECORDING_BYTES, leftOut,
+                                           [&] { return roomLeft = disk_room::Spares(archivePath, 0); });
+  if (!packed && !roomLeft)
+    return Fail("the recordings were not packed: the last {} KB of the disk are kept for the records",
+                disk_room::Reserve() >> 10);
+  return packed;
 }
