@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 
@@ -100,6 +101,14 @@ void LocalDataSystem::OnCreate() {
   KeepReserve();
 }
 
+// Only once the disk has room for one of them: a full disk is not written to again and again.
+void LocalDataSystem::Update() {
+  if (unsaved.empty() || Time::Now() < nextRetry) return;
+  nextRetry = Time::Now() + RETRY_PERIOD;
+  const auto fits = [](const auto& waiting) { return disk_room::Free(waiting.first) > waiting.second.bytes.size(); };
+  if (std::ranges::any_of(unsaved, fits)) RetryUnsaved();
+}
+
 void LocalDataSystem::NoteRecordSize(const std::string& path, std::uint64_t bytes) {
   recordSizes.insert_or_assign(path, bytes);
   KeepReserve();
@@ -141,6 +150,7 @@ Status LocalDataSystem::Write(SavedData& data, const std::string& path) {
     unsaved.erase(path);
   } else {
     unsaved.insert_or_assign(path, Unsaved{type, std::move(*bytes)});
+    nextRetry = Time::Now() + RETRY_PERIOD;
   }
   return written;
 }

@@ -26,9 +26,12 @@ class LocalDataSystem : public Component {
 
   // Room that the disk keeps for the records, beyond twice what their files hold: what a few more games and rides add.
   static constexpr std::uint64_t RESERVE_MARGIN = 256 << 10;
+  // How often what waits in memory is tried again on its own.
+  static constexpr double RETRY_PERIOD = 3;
 
   // Whether it was saved. A failure is logged and leaves the old file whole. What could not be written waits in memory:
-  // each later save, a pause of the app and quitting try it again, and a load reads it from there.
+  // it is tried again every few seconds, at each later save, a pause of the app and quitting, and a load reads it from
+  // there.
   bool Save(SavedData& data, bool userSpecific);
   bool IsUnsaved(SavedDataType type, bool userSpecific) const;
   // A file that cannot be read is logged and renamed aside, and the record stays as it was.
@@ -57,6 +60,7 @@ class LocalDataSystem : public Component {
   };
 
   void OnCreate() override;
+  void Update() override;
   void OnApplicationPause(bool paused) override;
   void OnDestroy() override;
 
@@ -77,4 +81,5 @@ class LocalDataSystem : public Component {
   std::set<std::string> unreadInPlace;
   // By path: what each record's file holds, or will once it is written.
   std::map<std::string, std::uint64_t> recordSizes;
+  double nextRetry = 0;
 };

@@ -162,6 +162,21 @@ TEST_F(LocalStore, WhatCouldNotBeWrittenWaitsInMemoryUntilTheNextSaveAndIsReadFr
   EXPECT_THAT(Files(), UnorderedElementsAre("Settings.zip", "LoginToken.zip"));
 }
 
+// Nothing else need save or pause: a few seconds after the disk has room again, the game is on it.
+TEST_F(LocalStore, WhatWaitsInMemoryIsWrittenOnItsOwnSoonAfterTheDiskHasRoom) {
+  const auto module = LoadedModule();
+  module->AddBrainTrainingSessionToHistory(Game(1));
+  ScopedSmallDisk disk(dataFolder.path(), 0);
+  module->SaveToLocal();
+  RunFor(4 * LocalDataSystem::RETRY_PERIOD);
+  EXPECT_THAT(Files(), IsEmpty());
+  disk.Resize(1 << 20);
+  EXPECT_TRUE(RunUntil([&] { return !Files().empty(); }, LocalDataSystem::RETRY_PERIOD + 0.5));
+  EXPECT_THAT(Files(), ElementsAre("mei@example.com/BrainTrainingModuleData.zip"));
+  EXPECT_EQ(CountLogged("Saved BrainTrainingModuleData at last"), 1);
+  EXPECT_EQ(BrainTrainingModuleData::FromLocal()->GetRecentBrainTrainingSessionRecords().size(), 1u);
+}
+
 // The disk keeps room for each record to be written again beside its file, and some more.
 TEST_F(LocalStore, TheDisksReserveFollowsWhatTheRecordsHold) {
   const auto reserveBeyondMargin = [] { return disk_room::Reserve() - LocalDataSystem::RESERVE_MARGIN; };

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "data/store/local_data_system.h"
 #include "devices/managers/qhx_manager.h"
 #include "devices/recording/eeg_recorder.h"
 #include "engine/ui/screen.h"
@@ -169,6 +170,25 @@ TEST_F(Frame, RecordingsLeaveTheRecordsTheirRoomOnASmallDiskAndEveryGameArrives)
     driver.problems.clear();
   }
   EXPECT_GE(played, 6u);
+}
+
+// The disk is full as the game ends and has room again a moment later: the game is on it within seconds, without a
+// save, pause or quit, so that a kill then loses nothing.
+TEST_F(Frame, AGameThatCouldNotBeSavedIsOnTheDiskSecondsAfterTheRoomReturns) {
+  driver.server().Inject({.kind = standins::Fault::Kind::Refuse, .path = "api/"});
+  {
+    const ScopedSmallDisk full(driver.dataFolder(), 0);
+    StartGame(driver);
+    PlayUntil(driver, Skill::Perfect, "its results", [] { return Now() == State::Results; });
+    driver.WaitToSee("OkPopup/button");
+    EXPECT_TRUE(driver.SeesText("ResultNotStoredYet")) << driver.DescribeScreen();
+    driver.DismissPopups();
+  }
+  driver.RunFor(LocalDataSystem::RETRY_PERIOD + 1);
+  driver.Kill();
+  driver.server().ClearFaults();
+  driver.WaitForScene(SCENE::TamselCenter, 60);
+  driver.WaitFor("the game to arrive", [&] { return RecordsOnServer() == 1; }, 60);
 }
 
 TEST_F(Frame, ResumingWithoutTheHeadbandKeepsThePauseMenu) {
