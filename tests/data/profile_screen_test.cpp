@@ -285,6 +285,16 @@ TEST_F(ProfileScreen, SigningOutWarnsOfAModuleFileThatCouldNotBeRead) {
   Tap("Profile/Logout");
   ExpectQuestion("LogoutHasUnuploadedMessage", "button2");
   ExpectQuestion("LogoutWarning", "close");
+  // Sending cannot send what could not be read, and does not say that all was sent.
+  Tap("Profile/Logout");
+  ExpectQuestion("LogoutHasUnuploadedMessage", "button1");
+  WaitToSee("OkPopup/button", /*limitSeconds=*/120);
+  EXPECT_TRUE(SeesText("SyncUnreadableMessage")) << DescribeScreen();
+  EXPECT_FALSE(SeesText("SyncSuccessfulHeader") || SeesText("SyncSuccessfulMessage"));
+  DismissPopups();
+  Tap("Profile/Logout");
+  ExpectQuestion("LogoutHasUnuploadedMessage", "button2");
+  ExpectQuestion("LogoutWarning", "close");
   EXPECT_TRUE(Exists(account.email + "/BrainTrainingModuleData.zip.unreadable-1"));
 }
 
