@@ -106,6 +106,8 @@ Routine SavedDataSyncer::SyncModuleData(std::shared_ptr<BrainTrainingModuleData>
                                         bool deactivateWaitBlockerAfter) {
   liveModuleData = moduleData;
   liveModuleUser = SignedInEmail();
+  historyLoaded = false;
+  moduleData->e_OnLoadFromServerSuccessful.AddUnique(*this, &SavedDataSyncer::NoteHistoryLoaded);
   moduleData->RescueSetAsideFiles();
   moduleData->HoldUnseenProgresses();
   ShowBlocker("CheckingForInternetConnection");

@@ -99,6 +99,20 @@ const TourStop STORAGE("hub_storage", [](Driver& driver) {
   driver.SettledShot("results_not_stored");
   driver.DismissPopups();
   session.SaveModuleDataLocally();
+
+  // Offline, the history cannot come back from the account.
+  const Path history = driver.dataFolder() / "mei@example.com/BrainTrainingModuleData.zip";
+  if (!WriteFileAtomically(history, "PK not a record")) throw DriveError("Cannot write {}", history.string());
+  driver.Restart();
+  driver.server().Inject({});
+  driver.Tap("TwoButtonPopup/button1");
+  driver.WaitToSee("OkPopup/button");
+  driver.DismissPopups();
+  driver.WaitForScene(SCENE::TamselCenter);
+  driver.WaitToSee("OkPopup/button");
+  driver.SettledShot("unreadable_offline");
+  driver.DismissPopups();
+  driver.server().ClearFaults();
   driver.problems.clear();
 });
 
