@@ -41,6 +41,13 @@ const TourStop FULL("hub_full", [](Driver& driver) {
   driver.RunFor(GRAPHS_RISE);
   driver.Tap("Column1/SessionChoice");
   driver.SettledShot("compare_choice");
+  // The Home page, left open past midnight.
+  driver.Tap("Hub_Home");
+  const DateTime now = Time::LocalNow();
+  const double toMidnight = (24 - now.hour) * 3600 - now.minute * 60 - now.second;
+  driver.clock.SetUtc(Time::UtcNow().AddSeconds(toMidnight + 60));
+  driver.RunFor(1);
+  driver.SettledShot("home_next_day");
 });
 
 const TourStop SCHEDULE("hub_schedule", [](Driver& driver) {
