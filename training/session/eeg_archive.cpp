@@ -35,8 +35,8 @@ Status PackRecordings(const Path& folder, const Path& archivePath, std::vector<s
     if (!FolderExists(entry->path())) recordings.push_back(entry->path());
   std::ranges::sort(recordings);
   bool roomLeft = true;
-  const Status packed = archive::PackFiles(recordings, archivePath, MAX_RECORDING_BYTES, leftOut,
-                                           [&] { return roomLeft = disk_room::Spares(archivePath, 0); });
+  Status packed = archive::PackFiles(recordings, archivePath, MAX_RECORDING_BYTES, leftOut,
+                                     [&] { return roomLeft = disk_room::Spares(archivePath, 0); });
   if (!packed && !roomLeft)
     return Fail("the recordings were not packed: the last {} KB of the disk are kept for the records",
                 disk_room::Reserve() >> 10);
