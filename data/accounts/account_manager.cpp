@@ -75,6 +75,12 @@ void AccountManager::UploadProfileUnlessUploaded() const {
   if (userProfile && userProfile->GetUploadStatus() != SavedData::UploadStatus::Uploaded) userProfile->SaveToServer();
 }
 
+void AccountManager::PutBackAvatar(int index) {
+  if (!userProfile || userProfile->GetAvatarIndex() == index) return;
+  userProfile->SetAvatarIndex(index);
+  userProfile->SaveToLocal();
+}
+
 std::optional<std::string> AccountManager::AvatarPicture(int index) {
   if (index < 0 || index >= AVATAR_COUNT) return std::nullopt;
   return fmt::format("accounts/avatar_{}", index);

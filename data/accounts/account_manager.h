@@ -27,6 +27,9 @@ class AccountManager final : public Component {
   void ClearUserProfile();
   // Raises neither event.
   void UploadProfileUnlessUploaded() const;
+  // Puts back the avatar that a refused edit replaced, on this device only. Unlike an edit, it may be called while the
+  // outcome of one is told.
+  void PutBackAvatar(int index);
 
   // Pictures by name. There is none while no avatar is chosen.
   static std::optional<std::string> AvatarPicture(int index);

@@ -5,6 +5,7 @@
 #include "data/accounts/login_manager.h"
 #include "data/store/local_data_system.h"
 #include "data/store/notices.h"
+#include "data/store/saved_data_syncer.h"
 #include "foundation/popups/popup_manager.h"
 #include "foundation/scenes/scene_loader.h"
 #include "foundation/text/text_manager.h"
@@ -20,7 +21,10 @@ const char* SentenceFor(Type type) {
     case Type::MageneConnections: return "Unreadable_Devices";
     case Type::LoginToken: return "Unreadable_SignIn";
     case Type::UserProfile: return "Unreadable_Profile";
-    case Type::ModuleData: return "Unreadable_History";
+    // Only a sync that reached the server has brought the history back.
+    case Type::ModuleData:
+      return SavedDataSyncer::instance && SavedDataSyncer::instance->HasLoadedHistory() ? "Unreadable_History"
+                                                                                        : "Unreadable_OfflineHistory";
     default: return nullptr;
   }
 }

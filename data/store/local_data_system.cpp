@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -11,6 +12,7 @@
 #include "foundation/startup/platform_handler.h"
 #include "platform/log.h"
 #include "platform/storage/archive.h"
+#include "platform/storage/disk_room.h"
 #include "platform/storage/files.h"
 
 namespace {
@@ -122,6 +124,31 @@ std::string SafePathComponent(std::string_view email) {
 
 void LocalDataSystem::OnCreate() {
   if (!instance) instance = this;
+  KeepReserve();
+}
+
+// Only once the disk has room for one of them: a full disk is not written to again and again.
+void LocalDataSystem::Update() {
+  if (unsaved.empty() || Time::Now() < nextRetry) return;
+  nextRetry = Time::Now() + RETRY_PERIOD;
+  const auto fits = [](const auto& waiting) { return disk_room::Free(waiting.first) > waiting.second.bytes.size(); };
+  if (std::ranges::any_of(unsaved, fits)) RetryUnsaved();
+}
+
+void LocalDataSystem::NoteRecordSize(const std::string& path, std::uint64_t bytes) {
+  recordSizes.insert_or_assign(path, bytes);
+  KeepReserve();
+}
+
+void LocalDataSystem::ForgetRecordSizes(std::string_view pathStart) {
+  std::erase_if(recordSizes, [&](const auto& record) { return record.first.starts_with(pathStart); });
+  KeepReserve();
+}
+
+void LocalDataSystem::KeepReserve() const {
+  std::uint64_t held = 0;
+  for (const auto& [path, bytes] : recordSizes) held += bytes;
+  if (instance == this) disk_room::SetReserve(RESERVE_MARGIN + 2 * held);
 }
 
 bool LocalDataSystem::Save(SavedData& data, bool userSpecific) {
@@ -143,11 +170,13 @@ Status LocalDataSystem::Write(SavedData& data, const std::string& path) {
   Log::Info("Zipping");
   auto bytes = archive::PackEncrypted({EntryName(type), WriteStringStream(std::move(json))}, archivePassword);
   if (!bytes) return Failure{bytes.error()};
+  NoteRecordSize(path, bytes->size());
   Status written = PutInPlace(path, *bytes);
   if (written) {
     unsaved.erase(path);
   } else {
     unsaved.insert_or_assign(path, Unsaved{type, std::move(*bytes)});
+    nextRetry = Time::Now() + RETRY_PERIOD;
   }
   return written;
 }
@@ -184,6 +213,7 @@ void LocalDataSystem::OnApplicationPause(bool paused) {
 void LocalDataSystem::OnDestroy() {
   RetryUnsaved();
   for (const auto& [path, waiting] : unsaved) Log::Problem("{} is lost: it could not be saved before quitting", path);
+  if (instance == this) disk_room::SetReserve(0);
 }
 
 void LocalDataSystem::Load(SavedData& data, bool userSpecific) {
@@ -222,6 +252,7 @@ std::vector<std::string> LocalDataSystem::SetAsideFiles(SavedDataType type, bool
 Status LocalDataSystem::Read(SavedData& data, const std::string& path) const {
   const auto bytes = ReadFile(path, MAX_STORED_BYTES);
   if (!bytes) return Failure{bytes.error()};
+  if (instance) instance->NoteRecordSize(path, bytes->size());
   return ReadBytes(data, *bytes);
 }
 
@@ -241,6 +272,7 @@ void LocalDataSystem::Delete(SavedDataType type, bool userSpecific) {
   Report(RemoveUnfinishedWrite(StoredPath(type, userSpecific)));
   for (const std::string& file : SetAsideFiles(type, userSpecific)) Report(RemoveFile(file));
   if (instance) instance->unsaved.erase(StoredPath(type, userSpecific));
+  if (instance) instance->ForgetRecordSizes(StoredPath(type, userSpecific));
 }
 
 bool LocalDataSystem::CheckExistingSavedData(SavedDataType type, bool userSpecific) {
@@ -252,8 +284,10 @@ void LocalDataSystem::DeleteUserDirectory() {
   if (!SignInService::Current()) return;
   const std::string folder = GetUserSavePath();
   Report(RemoveFolder(folder));
-  if (instance)
+  if (instance) {
     std::erase_if(instance->unsaved, [&](const auto& waiting) { return waiting.first.starts_with(folder); });
+    instance->ForgetRecordSizes(folder);
+  }
 }
 
 void LocalDataSystem::DeleteEEGRecordings(std::string_view email) {

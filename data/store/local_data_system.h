@@ -2,6 +2,7 @@
 // each user's files lie. docs/files.md tells the format.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -23,8 +24,14 @@ class LocalDataSystem : public Component {
 
   explicit LocalDataSystem(std::string archivePassword) : archivePassword(std::move(archivePassword)) {}
 
+  // Room that the disk keeps for the records, beyond twice what their files hold: what a few more games and rides add.
+  static constexpr std::uint64_t RESERVE_MARGIN = 256 << 10;
+  // How often what waits in memory is tried again on its own.
+  static constexpr double RETRY_PERIOD = 3;
+
   // Whether it was saved. A failure is logged and leaves the old file whole. What could not be written waits in memory:
-  // each later save, a pause of the app and quitting try it again, and a load reads it from there.
+  // it is tried again every few seconds, at each later save, a pause of the app and quitting, and a load reads it from
+  // there.
   bool Save(SavedData& data, bool userSpecific);
   bool IsUnsaved(SavedDataType type, bool userSpecific) const;
   // A file that cannot be read is logged and renamed aside, and the record stays as it was.
@@ -53,6 +60,7 @@ class LocalDataSystem : public Component {
   };
 
   void OnCreate() override;
+  void Update() override;
   void OnApplicationPause(bool paused) override;
   void OnDestroy() override;
 
@@ -60,6 +68,10 @@ class LocalDataSystem : public Component {
   Status PutInPlace(const std::string& path, std::string_view bytes);
   void RetryUnsaved(const std::string& except = {});
   Status ReadBytes(SavedData& data, std::string_view bytes) const;
+  // Keeps the disk's reserve at twice what the records hold, so that each can be written again beside its old file.
+  void NoteRecordSize(const std::string& path, std::uint64_t bytes);
+  void ForgetRecordSizes(std::string_view pathStart);
+  void KeepReserve() const;
 
   std::string archivePassword;
   // By path.
@@ -67,4 +79,7 @@ class LocalDataSystem : public Component {
   std::vector<SavedDataType> setAside;
   // Files that could be neither read nor renamed. No save may replace one.
   std::set<std::string> unreadInPlace;
+  // By path: what each record's file holds, or will once it is written.
+  std::map<std::string, std::uint64_t> recordSizes;
+  double nextRetry = 0;
 };

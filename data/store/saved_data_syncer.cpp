@@ -4,6 +4,7 @@
 
 #include "data/records/brain_training_module_data.h"
 #include "data/records/login_token.h"
+#include "data/store/local_data_system.h"
 #include "data/store/notices.h"
 #include "data/store/sign_in_service.h"
 #include "foundation/net/http.h"
@@ -107,6 +108,8 @@ Routine SavedDataSyncer::SyncModuleData(std::shared_ptr<BrainTrainingModuleData>
                                         bool deactivateWaitBlockerAfter) {
   liveModuleData = moduleData;
   liveModuleUser = SignedInEmail();
+  historyLoaded = false;
+  moduleData->e_OnLoadFromServerSuccessful.AddUnique(*this, &SavedDataSyncer::NoteHistoryLoaded);
   moduleData->RescueSetAsideFiles();
   moduleData->HoldUnseenProgresses();
   ShowBlocker("CheckingForInternetConnection");
@@ -130,8 +133,12 @@ Routine SavedDataSyncer::SyncAllUnuploadedUserFiles() {
   if (!module) module = BrainTrainingModuleData::FromLocal();
   co_await SyncModuleData(module, /*deactivateWaitBlockerAfter=*/true);
 
+  // A file that could not be read may hold results that were never sent, and nothing can send them.
+  const bool unread = !LocalDataSystem::SetAsideFiles(SavedData::SavedDataType::ModuleData, true).empty();
   if (const LoginToken* token = SignedInToken(); token && token->HasUnuploadedUserFiles())
     ShowOutcome("SyncFailedHeader", "SyncFailedMessage");
+  else if (unread)
+    ShowOutcome("SyncFailedHeader", "SyncUnreadableMessage");
   else
     ShowOutcome("SyncSuccessfulHeader", "SyncSuccessfulMessage");
 }

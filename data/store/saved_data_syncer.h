@@ -23,10 +23,14 @@ class SavedDataSyncer : public Component {
 
   // The module data last synced for the signed-in user, for as long as its owner keeps it.
   std::shared_ptr<BrainTrainingModuleData> GetLiveModuleData() const;
+  // Whether the last sync read the user's history from the server.
+  bool HasLoadedHistory() const { return historyLoaded; }
 
  private:
   void OnCreate() override;
+  void NoteHistoryLoaded() { historyLoaded = true; }
 
   std::weak_ptr<BrainTrainingModuleData> liveModuleData;
   std::string liveModuleUser;
+  bool historyLoaded = false;
 };

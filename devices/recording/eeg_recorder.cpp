@@ -7,6 +7,7 @@
 #include "devices/recording/recording_format.h"
 #include "foundation/startup/application_manager.h"
 #include "foundation/util/system_helper.h"
+#include "platform/storage/disk_room.h"
 #include "platform/strings.h"
 
 namespace {
@@ -33,10 +34,13 @@ void EEGRecorder::StartNewRecording(const std::string& folder, const std::string
   mentalStateData = Open(mentalStateFilePath);
   // A file that could not be replaced holds an earlier activity's readings.
   if (!mentalStateData) mentalStateFilePath.clear();
-  rawEEGTable = Open(Path(folder) / fileName);
+  rawEEGTablePath = Path(folder) / fileName;
+  const std::string header =
+      EEGTableHeader(QHX_Manager::instance->GetConnectedKBVersion(), QHX_Manager::PACKET_SAMPLES);
+  if (TableHasRoomFor(header)) rawEEGTable = Open(rawEEGTablePath);
   if (ApplicationManager::instance && ApplicationManager::instance->isDemo)
-    throwAwayOnStop = {mentalStateFilePath, Path(folder) / fileName};
-  Write(rawEEGTable, EEGTableHeader(QHX_Manager::instance->GetConnectedKBVersion(), QHX_Manager::PACKET_SAMPLES));
+    throwAwayOnStop = {mentalStateFilePath, rawEEGTablePath};
+  WriteTable(header);
   RecordSecond("");
 }
 
@@ -80,7 +84,20 @@ void EEGRecorder::RecordSecond(std::string_view separator) {
 
   Write(mentalStateData, std::string(separator) + MentalStateRecord(state));
   const std::string time = SystemHelper::FormatTimeElapsed(static_cast<float>(Time::Now() - startTime), 1);
-  Write(rawEEGTable, EEGTableRow(time, band.GetRawEEG(), band.GetFilteredEEG(), band));
+  WriteTable(EEGTableRow(time, band.GetRawEEG(), band.GetFilteredEEG(), band));
+}
+
+// The mental-state text becomes part of the activity's record and is small; the table is large and gives way.
+void EEGRecorder::WriteTable(std::string_view text) {
+  if (rawEEGTable && !TableHasRoomFor(text)) rawEEGTable.reset();
+  Write(rawEEGTable, text);
+}
+
+bool EEGRecorder::TableHasRoomFor(std::string_view text) const {
+  if (disk_room::Spares(rawEEGTablePath, text.size())) return true;
+  Log::Problem("The EEG recording stops here, at {:.0f} s: the last {} KB of the disk are kept for the records",
+               Time::Now() - startTime, disk_room::Reserve() >> 10);
+  return false;
 }
 
 std::optional<GrowingFile> EEGRecorder::Open(const Path& path) {

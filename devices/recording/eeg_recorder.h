@@ -16,7 +16,8 @@ class EEGRecorder final : public Component {
   static std::string GetSavePath();
 
   // Ends a running recording first. This one ends at the latest with the game or ride that is running now. When a file
-  // cannot be written, that is logged once and the averages go on.
+  // cannot be written, that is logged once and the averages go on. The raw EEG table stops, and says so in the log,
+  // before it would take the room that the disk keeps for the records.
   void StartNewRecording(const std::string& folder, const std::string& fileName);
   void StopRecording();
   bool IsRecording() const { return recording; }
@@ -48,12 +49,14 @@ class EEGRecorder final : public Component {
   void RecordSecond(std::string_view separator);
   std::optional<GrowingFile> Open(const Path& path);
   void Write(std::optional<GrowingFile>& file, std::string_view text);
+  void WriteTable(std::string_view text);
+  bool TableHasRoomFor(std::string_view text) const;
   void ReportOnce(const std::string& error);
 
   bool recording = false;
   std::optional<Handle<RunningActivity>> activity;
   std::optional<GrowingFile> mentalStateData, rawEEGTable;
-  Path mentalStateFilePath;
+  Path mentalStateFilePath, rawEEGTablePath;
   // The demo promises that nothing is saved: its recordings go as they end.
   std::vector<Path> throwAwayOnStop;
   bool failureReported = false;

@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "foundation/util/system_helper.h"
+#include "platform/storage/disk_room.h"
 #include "platform/strings.h"
 
 namespace Logger {
@@ -55,7 +56,12 @@ void MessageLogger::OnApplicationPause(bool paused) {
 void MessageLogger::SaveData(const Json& data, const std::string& dataFileName) {
   constexpr int INDENT = 4;
   const Path path = FilePath(dataFileName);
-  const Status written = WriteFileAtomically(path, ToAscii(DumpJson(data, INDENT)));
+  const std::string text = ToAscii(DumpJson(data, INDENT));
+  // The log gives way to the records: it waits in memory until the disk has room beside the reserve.
+  if (!disk_room::Spares(path, text.size()))
+    return Log::Warning("The log is not saved: the last {} KB of the disk are kept for the records",
+                        disk_room::Reserve() >> 10);
+  const Status written = WriteFileAtomically(path, text);
   if (written) return Log::Info("Saved Data to: {}", Shown(path));
   Log::Warning("Failed To PlayerInfo Data to: {}", Shown(path));
   Log::Warning("Error: {}", written.error());

@@ -1,5 +1,6 @@
 // Keeps the newest lines that the main loop logged, and writes them to `MessageLog/log.txt` in the data folder whenever
-// the app is paused or loses the focus, so that the log of the last run can be taken off a device.
+// the app is paused or loses the focus, so that the log of the last run can be taken off a device. It is not written
+// while the disk has no room beyond the reserve for the records.
 #pragma once
 
 #include <deque>

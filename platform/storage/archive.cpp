@@ -6,7 +6,9 @@
 #include <unistd.h>
 #include <zip.h>
 
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 
 namespace archive {
@@ -119,7 +121,29 @@ Status SyncFile(const std::filesystem::path& file) {
 }  // namespace
 
 Status PackFiles(std::span<const std::filesystem::path> files, const std::filesystem::path& archivePath,
-                 std::uint64_t maxFileBytes, std::vector<std::string>& leftOut) {
+                 std::uint64_t maxFileBytes, std::vector<std::string>& leftOut,
+                 const std::function<bool()>& keepGoing) {
+  std::vector<std::filesystem::path> packed;
+  for (const std::filesystem::path& file : files) {
+    if (auto reason = ReasonToLeaveOut(file, maxFileBytes))
+      leftOut.push_back(std::move(*reason));
+    else
+      packed.push_back(file);
+  }
+  if (packed.empty()) return {};
+  // The archive is written to a temporary file beside it, which takes the archive's permissions: so the archive is
+  // there first, for the owner's eyes only.
+  const int made =
+      ::open(archivePath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  if (made < 0) return Fail("cannot create {}: {}", archivePath.string(), std::strerror(errno));
+  ::close(made);
+  struct RemovedUnlessKept {
+    ~RemovedUnlessKept() {
+      if (!kept) ::unlink(path.c_str());
+    }
+    const std::filesystem::path& path;
+    bool kept = false;
+  } archive{archivePath};
   int code = 0;
   Zip zip(zip_open(archivePath.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code), zip_discard);
   if (!zip) {
@@ -129,11 +153,7 @@ Status PackFiles(std::span<const std::filesystem::path> files, const std::filesy
     zip_error_fini(&error);
     return failure;
   }
-  for (const std::filesystem::path& file : files) {
-    if (auto reason = ReasonToLeaveOut(file, maxFileBytes)) {
-      leftOut.push_back(std::move(*reason));
-      continue;
-    }
+  for (const std::filesystem::path& file : packed) {
     // The file is opened only when the archive is written, and read a block at a time.
     Source content(zip_source_file(zip.get(), file.c_str(), 0, -1), zip_source_free);
     if (!content) return Failure{zip_strerror(zip.get())};
@@ -143,8 +163,14 @@ Status PackFiles(std::span<const std::filesystem::path> files, const std::filesy
     if (zip_set_file_compression(zip.get(), static_cast<zip_uint64_t>(added), ZIP_CM_DEFLATE, FASTEST_DEFLATE) != 0)
       return Failure{zip_strerror(zip.get())};
   }
-  if (zip_get_num_entries(zip.get(), 0) == 0) return {};
+  if (keepGoing) {
+    const auto asked = [](zip_t* /*zip*/, void* keepGoing) {
+      return (*static_cast<const std::function<bool()>*>(keepGoing))() ? 0 : 1;
+    };
+    zip_register_cancel_callback_with_state(zip.get(), asked, nullptr, const_cast<std::function<bool()>*>(&keepGoing));
+  }
   if (zip_close(zip.get()) != 0) return Failure{zip_strerror(zip.get())};
+  archive.kept = true;
   static_cast<void>(zip.release());  // closing has freed it
   ::chmod(archivePath.c_str(), S_IRUSR | S_IWUSR);
   return SyncFile(archivePath);

@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <system_error>
 
+#include "platform/storage/disk_room.h"
+
 namespace {
 
 using Step = ScopedWriteFault::Step;
@@ -40,6 +42,7 @@ Path TemporaryFor(const Path& path) { return path.string() + ".tmp"; }
 
 Status WriteAndSync(const Path& path, std::string_view bytes) {
   if (Faulted(Step::Create)) return SystemFailure("create", path);
+  if (disk_room::WouldOverfill(path, bytes.size())) return SystemFailure("write", path);
   const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
   if (file.fd < 0) return SystemFailure("create", path);
   while (!bytes.empty()) {

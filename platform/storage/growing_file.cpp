@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <system_error>
 
+#include "platform/storage/disk_room.h"
+
 namespace {
 
 Failure CannotWrite(const Path& path) {
@@ -27,6 +29,7 @@ Result<GrowingFile> GrowingFile::Open(const Path& path, Mode mode) {
 }
 
 Status GrowingFile::Append(std::string_view bytes) {
+  if (disk_room::WouldOverfill(path, bytes.size())) return CannotWrite(path);
   if (std::fwrite(bytes.data(), 1, bytes.size(), stream.get()) != bytes.size() || std::fflush(stream.get()) != 0)
     return CannotWrite(path);
   return {};

@@ -118,4 +118,24 @@ TEST(AppStart, SaysOnceWhichFilesCouldNotBeReadAndWhatThatMeans) {
   EXPECT_FALSE(driver.Sees("OkPopup/button"));
 }
 
+// Offline, nothing came back from the account, and the notice does not say that it did.
+TEST(AppStart, AnUnreadableHistoryIsSaidToComeBackOnlyWhenItDid) {
+  Driver driver;
+  BeSignedIn(driver);
+  ASSERT_TRUE(WriteFileAtomically(driver.dataFolder() / "mei@example.com/BrainTrainingModuleData.zip", "PK not one"));
+  driver.Restart();
+  driver.server().Inject({});
+  driver.WaitToSee("TwoButtonPopup/button1");
+  ASSERT_TRUE(driver.SeesText("VersionCheckNoInternet")) << driver.DescribeScreen();
+  driver.Tap("TwoButtonPopup/button1");
+  driver.WaitToSee("OkPopup/button");
+  ASSERT_TRUE(driver.SeesText("OfflineLoginMessage")) << driver.DescribeScreen();
+  driver.DismissPopups();
+  driver.WaitForScene(SCENE::TamselCenter, 60);
+  driver.WaitToSee("OkPopup/button", 120);
+  EXPECT_TRUE(driver.SeesText("Unreadable_OfflineHistory")) << driver.DescribeScreen();
+  EXPECT_FALSE(driver.SeesText("Unreadable_History"));
+  driver.DismissPopups();
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include "data/records/user_profile.h"
 #include "data/store/string_stream.h"
 #include "platform/storage/archive.h"
+#include "platform/storage/disk_room.h"
 #include "tests/data/data_fixture.h"
 
 using namespace std::string_literals;
@@ -159,6 +160,47 @@ TEST_F(LocalStore, WhatCouldNotBeWrittenWaitsInMemoryUntilTheNextSaveAndIsReadFr
   EXPECT_FALSE(local.IsUnsaved(Type::ModuleData, true));
   store.Save({});
   EXPECT_THAT(Files(), UnorderedElementsAre("Settings.zip", "LoginToken.zip"));
+}
+
+// Nothing else need save or pause: a few seconds after the disk has room again, the game is on it.
+TEST_F(LocalStore, WhatWaitsInMemoryIsWrittenOnItsOwnSoonAfterTheDiskHasRoom) {
+  const auto module = LoadedModule();
+  module->AddBrainTrainingSessionToHistory(Game(1));
+  ScopedSmallDisk disk(dataFolder.path(), 0);
+  module->SaveToLocal();
+  RunFor(4 * LocalDataSystem::RETRY_PERIOD);
+  EXPECT_THAT(Files(), IsEmpty());
+  disk.Resize(1 << 20);
+  EXPECT_TRUE(RunUntil([&] { return !Files().empty(); }, LocalDataSystem::RETRY_PERIOD + 0.5));
+  EXPECT_THAT(Files(), ElementsAre("mei@example.com/BrainTrainingModuleData.zip"));
+  EXPECT_EQ(CountLogged("Saved BrainTrainingModuleData at last"), 1);
+  EXPECT_EQ(BrainTrainingModuleData::FromLocal()->GetRecentBrainTrainingSessionRecords().size(), 1u);
+}
+
+// The disk keeps room for each record to be written again beside its file, and some more.
+TEST_F(LocalStore, TheDisksReserveFollowsWhatTheRecordsHold) {
+  const auto reserveBeyondMargin = [] { return disk_room::Reserve() - LocalDataSystem::RESERVE_MARGIN; };
+  EXPECT_EQ(reserveBeyondMargin(), 0u);
+  const auto module = LoadedModule();
+  for (int game = 0; game < 20; ++game) module->AddBrainTrainingSessionToHistory(Game(game));
+  module->SaveToLocal();
+  store.Save({Language::DE});
+  const auto held = [&] {
+    std::uint64_t bytes = 0;
+    for (const std::string& file : Files()) bytes += std::filesystem::file_size(dataFolder.path() / file);
+    return bytes;
+  };
+  EXPECT_GT(held(), 1000u);
+  EXPECT_EQ(reserveBeyondMargin(), 2 * held());
+  // What could not be written counts as well.
+  {
+    const ScopedWriteFault fullDisk([](auto) { return true; });
+    module->AddBrainTrainingSessionToHistory(Game(99));
+    module->SaveToLocal();
+  }
+  EXPECT_GT(reserveBeyondMargin(), 2 * held());
+  LocalDataSystem::DeleteUserDirectory();
+  EXPECT_EQ(reserveBeyondMargin(), 2 * held());
 }
 
 TEST_F(LocalStore, ASaveThatIsCutOffLeavesTheOldRecord) {

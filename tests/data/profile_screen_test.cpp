@@ -4,6 +4,7 @@
 #include "data/screens/profile/picker_wheel.h"
 #include "data/store/local_data_system.h"
 #include "data/store/sign_in_service.h"
+#include "engine/widgets/image.h"
 #include "foundation/controls/dropdown_options.h"
 #include "foundation/kit/kit.h"
 #include "foundation/settings/settings_manager.h"
@@ -286,20 +287,39 @@ TEST_F(ProfileScreen, SigningOutWarnsOfAModuleFileThatCouldNotBeRead) {
   Tap("Profile/Logout");
   ExpectQuestion("LogoutHasUnuploadedMessage", "button2");
   ExpectQuestion("LogoutWarning", "close");
+  // Sending cannot send what could not be read, and does not say that all was sent.
+  Tap("Profile/Logout");
+  ExpectQuestion("LogoutHasUnuploadedMessage", "button1");
+  WaitToSee("OkPopup/button", /*limitSeconds=*/120);
+  EXPECT_TRUE(SeesText("SyncUnreadableMessage")) << DescribeScreen();
+  EXPECT_FALSE(SeesText("SyncSuccessfulHeader") || SeesText("SyncSuccessfulMessage"));
+  DismissPopups();
+  Tap("Profile/Logout");
+  ExpectQuestion("LogoutHasUnuploadedMessage", "button2");
+  ExpectQuestion("LogoutWarning", "close");
   EXPECT_TRUE(Exists(account.email + "/BrainTrainingModuleData.zip.unreadable-1"));
 }
 
-TEST_F(ProfileScreen, AnAvatarThatTheServerRefusesSaysSo) {
+TEST_F(ProfileScreen, AnAvatarThatTheServerRefusesSaysSoAndGoesBack) {
   Open();
   const auto choose = [this](int avatar) {
     Tap("ChangeAvatar");
     Tap(fmt::format("Avatar{}", avatar));
     Tap("ConfirmAvatar");
   };
+  const auto shown = [this] { return Get<AvatarDisplayUI>().node().Get<Image>()->picture; };
+  const std::string before = shown();
   Break({.kind = Kind::Refuse, .path = HTTP::API_UPDATEUSERINFO});
   choose(3);
   ExpectMessage("ProfileUpdateFailed");
   EXPECT_NE(HeldProfile()["tamselCycleCharacterAvatar"], 3);
+  // As a refused name does, the picture goes back on every screen, and in the file that the next start reads.
+  Step();
+  EXPECT_EQ(shown(), before);
+  EXPECT_EQ(AccountManager::instance->GetUserAvatar().value_or(""), before);
+  UserProfile stored;
+  stored.LoadFromLocal();
+  EXPECT_EQ(AccountManager::AvatarPicture(stored.GetAvatarIndex()).value_or(""), before);
   Mend();
   choose(4);
   WaitFor("the avatar to be saved", [this] { return HeldProfile()["tamselCycleCharacterAvatar"] == 4; });

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "devices/recording/recording_format.h"
+#include "platform/storage/disk_room.h"
 #include "platform/strings.h"
 #include "tests/devices/device_rig.h"
 
@@ -143,6 +144,38 @@ TEST_F(Recorder, AFileThatCannotBeWrittenIsLoggedOnceAndTheAveragesGoOn) {
   RunFor(2.5);
   EXPECT_EQ(CountLogged("The recording is incomplete"), 2);
   EXPECT_EQ(Split(recorder.GetMentalStateData(), '|').size(), 3u);
+}
+
+// A disk of 1 MB, of which the records keep 400 KB: the table stops with that much still free, says so once, and the
+// mental-state text, which goes into the activity's record, goes on.
+TEST_F(Recorder, TheTableGivesWayToTheRoomThatTheDiskKeepsForTheRecords) {
+  ASSERT_TRUE(Stream());
+  constexpr std::uint64_t RESERVE = 400 << 10;
+  const std::uint64_t reserveBefore = disk_room::Reserve();
+  disk_room::SetReserve(RESERVE);
+  ScopedSmallDisk disk(dataFolder.path(), 1 << 20);
+  Record();
+  RunFor(120.5);
+  EXPECT_EQ(CountLogged("The EEG recording stops here"), 1);
+  EXPECT_EQ(CountLogged("The recording is incomplete"), 0);
+  EXPECT_GE(disk_room::Free(dataFolder.path()), RESERVE);
+  const size_t rows = Table().size() - 1;
+  EXPECT_GT(rows, 10u);
+  EXPECT_LT(rows, 60u);
+  recorder.StopRecording();
+  EXPECT_EQ(Split(recorder.GetMentalStateData(), '|').size(), 121u);
+
+  // When something else has filled the disk, there is no table at all; once the room is back, the next one is whole.
+  disk.Resize(disk.Used() + RESERVE);
+  recorder.StartNewRecording(EEGRecorder::GetSavePath(), "other.csv");
+  EXPECT_FALSE(FileExists(EEGRecorder::GetSavePath() + "other.csv"));
+  disk.Resize(8 << 20);
+  recorder.StartNewRecording(EEGRecorder::GetSavePath(), "next.csv");
+  RunFor(60.5);
+  EXPECT_EQ(CountLogged("The EEG recording stops here"), 2);
+  EXPECT_EQ(CountLogged("The EEG recording stops here, at 0 s"), 1);
+  EXPECT_EQ(Split(Trim(*ReadFile(EEGRecorder::GetSavePath() + "next.csv")), '\n').size(), 62u);
+  disk_room::SetReserve(reserveBefore);
 }
 
 TEST_F(Recorder, NeverPassesOffAnEarlierRecordingAsItsOwn) {

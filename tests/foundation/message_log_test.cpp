@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/log/message_logger.h"
+#include "platform/storage/disk_room.h"
 #include "tests/support/test_engine.h"
 
 namespace {
@@ -66,6 +67,22 @@ TEST_F(MessageLog, LinesOutliveASaveThatIsOffOrFails) {
   EXPECT_FALSE(FileExists(file));
   Pause();
   EXPECT_THAT(*ReadFile(file), testing::AllOf(testing::HasSubstr("kept"), testing::HasSubstr("Failed To PlayerInfo")));
+}
+
+// The log is the first to give way on a full disk: it waits in memory while the records need the room.
+TEST_F(MessageLog, IsNotSavedIntoTheRoomThatTheDiskKeepsForTheRecords) {
+  const std::uint64_t reserveBefore = disk_room::Reserve();
+  disk_room::SetReserve(64 << 10);
+  ScopedSmallDisk disk(dataFolder.path(), 96 << 10);
+  for (int line = 0; line < 300; ++line) Log::Info("line {} of the log", line);
+  Pause();
+  EXPECT_FALSE(FileExists(file));
+  EXPECT_EQ(CountLogged("The log is not saved"), 1);
+  disk.Resize(1 << 20);
+  Pause();
+  EXPECT_THAT(*ReadFile(file),
+              testing::AllOf(testing::HasSubstr("line 299 of the log"), testing::HasSubstr("The log is not saved")));
+  disk_room::SetReserve(reserveBefore);
 }
 
 }  // namespace

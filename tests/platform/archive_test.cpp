@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include <cstdio>
+#include <map>
+#include <set>
 
 #include "tests/support/temp_folder.h"
 
@@ -56,6 +58,53 @@ TEST(Archive, DamageNeverYieldsOtherContent) {
       // Some bytes, such as the timestamps, do not matter.
       const auto content = archive::ReadEncrypted(damaged, ENTRY.name, "Secret", 1 << 20);
       EXPECT_TRUE(!content || *content == ENTRY.content) << "flipped at " << at;
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Each file in the folder whose name starts so, with its permissions.
+std::map<std::string, std::filesystem::perms> FilesStartingWith(const Path& folder, const std::string& start) {
+  std::map<std::string, std::filesystem::perms> files;
+  for (const Path& file : ListFiles(folder))
+    if (file.filename().string().starts_with(start))
+      files.emplace(file.filename().string(), std::filesystem::status(file).permissions());
+  return files;
+}
+
+// Packing a file list while `keepGoing` looks at the folder as it is written.
+TEST(Archive, AnArchiveOfFilesIsTheOwnersOnlyWhileWrittenAndLeavesNothingWhenStopped) {
+  const TempFolder folder;
+  std::string noise(4 << 20, '\0');
+  std::uint32_t state = 1;
+  for (char& byte : noise) byte = static_cast<char>((state = state * 1664525 + 1013904223) >> 24);
+  ASSERT_TRUE(WriteFileAtomically(folder.path() / "a.csv", noise));
+  const Path files[] = {folder.path() / "a.csv"};
+  const Path archivePath = folder.path() / "out.zip";
+  constexpr auto OWNER_ONLY = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
+
+  for (const int stopAfter : {-1, 20}) {
+    int asked = 0;
+    std::set<std::filesystem::perms> seen;
+    std::vector<std::string> leftOut;
+    const Status packed = archive::PackFiles(files, archivePath, UINT64_MAX, leftOut, [&] {
+      for (const auto& [name, permissions] : FilesStartingWith(folder.path(), "out.zip")) seen.insert(permissions);
+      return ++asked != stopAfter;
+    });
+    EXPECT_GT(asked, stopAfter < 0 ? 20 : stopAfter - 1) << stopAfter;
+    EXPECT_THAT(seen, testing::ElementsAre(OWNER_ONLY)) << stopAfter;
+    if (stopAfter < 0) {
+      ASSERT_TRUE(packed) << packed.error();
+      EXPECT_THAT(FilesStartingWith(folder.path(), "out.zip"),
+                  testing::ElementsAre(testing::Pair("out.zip", OWNER_ONLY)));
+      EXPECT_EQ(SevenZip("x -so", *ReadFile(archivePath)), noise);
+      ASSERT_TRUE(RemoveFile(archivePath));
+    } else {
+      EXPECT_FALSE(packed);
+      EXPECT_THAT(FilesStartingWith(folder.path(), "out.zip"), testing::IsEmpty());
     }
   }
 }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "data/store/local_data_system.h"
 #include "devices/managers/qhx_manager.h"
 #include "devices/recording/eeg_recorder.h"
 #include "engine/ui/screen.h"
@@ -7,6 +8,7 @@
 #include "foundation/popups/popup_manager.h"
 #include "foundation/scenes/scene_loader.h"
 #include "foundation/startup/application_manager.h"
+#include "platform/storage/disk_room.h"
 #include "platform/storage/files.h"
 #include "tests/drive/account_steps.h"
 #include "tests/drive/device_steps.h"
@@ -130,6 +132,63 @@ TEST_F(Frame, GamesPlayedWithAFullDiskAndUploadsRefusedArriveOnceAndWholeWhenBot
   for (const Json& game : holdings.tasks) EXPECT_EQ(game["behaviourInfo"]["Game_Level"], 2) << game.dump();
   ASSERT_TRUE(holdings.progresses.contains("A1SR"));
   EXPECT_EQ(holdings.progresses.at("A1SR")["maxUnlockedLevel"], 3) << holdings.progresses.at("A1SR").dump();
+}
+
+// Data folders of 2 MB and of 6 MB, uploads refused: the recordings take what the records can spare and no more, each
+// game is stored, also those played once the recordings have stopped, and every one arrives once the app has been
+// closed and the server is back.
+TEST_F(Frame, RecordingsLeaveTheRecordsTheirRoomOnASmallDiskAndEveryGameArrives) {
+  const auto reported = [&](std::string_view what) {
+    return std::ranges::count_if(driver.problems,
+                                 [&](const std::string& line) { return line.find(what) != std::string::npos; });
+  };
+  size_t played = 0;
+  for (const std::uint64_t megabytes : {2, 6}) {
+    ScopedSmallDisk disk(driver.dataFolder(), megabytes << 20);
+    if (played > 0) OpenGame(driver, {LocationID::A1SR, 2});
+    driver.server().Inject({.kind = standins::Fault::Kind::Refuse, .path = "api/"});
+    // Until two games have found the disk at its reserve.
+    for (int game = 0; reported("The EEG recording stops here") < 2; ++game, ++played) {
+      ASSERT_LT(game, 10) << megabytes;
+      if (game > 0) driver.Tap("Game_PlayAgain");
+      // After the restart, the headband and the sensor come back one by one, and say so.
+      if (played > 0 && game == 0) do
+          driver.RunFor(3);
+        while (driver.DismissPopups());
+      StartGame(driver);
+      PlayUntil(driver, Skill::Perfect, "its results", [] { return Now() == State::Results; });
+      driver.WaitToSee("OkPopup/button");
+      EXPECT_TRUE(driver.SeesText("ResultsUploadFailed")) << megabytes << " MB, game " << game;
+      driver.DismissPopups();
+    }
+    EXPECT_EQ(reported("Could not save"), 0) << megabytes;
+    EXPECT_EQ(reported("The recording is incomplete"), 0) << megabytes;
+    driver.Restart();
+    driver.server().ClearFaults();
+    driver.WaitForScene(SCENE::TamselCenter, 60);
+    driver.WaitFor("the games to arrive", [&] { return RecordsOnServer() == played; }, 60);
+    driver.problems.clear();
+  }
+  EXPECT_GE(played, 6u);
+}
+
+// The disk is full as the game ends and has room again a moment later: the game is on it within seconds, without a
+// save, pause or quit, so that a kill then loses nothing.
+TEST_F(Frame, AGameThatCouldNotBeSavedIsOnTheDiskSecondsAfterTheRoomReturns) {
+  driver.server().Inject({.kind = standins::Fault::Kind::Refuse, .path = "api/"});
+  {
+    const ScopedSmallDisk full(driver.dataFolder(), 0);
+    StartGame(driver);
+    PlayUntil(driver, Skill::Perfect, "its results", [] { return Now() == State::Results; });
+    driver.WaitToSee("OkPopup/button");
+    EXPECT_TRUE(driver.SeesText("ResultNotStoredYet")) << driver.DescribeScreen();
+    driver.DismissPopups();
+  }
+  driver.RunFor(LocalDataSystem::RETRY_PERIOD + 1);
+  driver.Kill();
+  driver.server().ClearFaults();
+  driver.WaitForScene(SCENE::TamselCenter, 60);
+  driver.WaitFor("the game to arrive", [&] { return RecordsOnServer() == 1; }, 60);
 }
 
 TEST_F(Frame, ResumingWithoutTheHeadbandKeepsThePauseMenu) {

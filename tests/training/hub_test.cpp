@@ -114,6 +114,26 @@ TEST_F(HubAfterMidnight, TheDashboardsMatchTheRecords) {
               ElementsAre(0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0.25, 0.5));
 }
 
+// The page stays open over the next midnight, and then reads as one built for the new day.
+TEST_F(HubAfterMidnight, EveryFigureOfTheOpenHomePageFollowsTheDate) {
+  const auto today = [this] {
+    return Join({Reads("GamesCompleted"), Reads("MinutesCycled"), Reads("Today/Hub_Distance/Value"),
+                 Reads("Today/Hub_PedalRate/Value"), Reads("Today/Hub_HeartRate/Value"),
+                 fmt::format("{}{}{}", Sees("Working_Memory/Played"), Sees("Sustained_Attention/Passed"),
+                             Sees("Hub_NoGamesToday"))},
+                "|");
+  };
+  const std::string yesterday = today();
+  clock.SetUtc({2026, 3, 18, 16, 0, 5});
+  RunFor(1);
+  const std::string afterMidnight = today();
+  EXPECT_NE(afterMidnight, yesterday);
+  EXPECT_THAT(afterMidnight, testing::StartsWith("0/6 games completed|0 /30 minutes cycled|"));
+  EXPECT_THAT(afterMidnight, testing::EndsWith("|falsefalsetrue"));
+  ReloadHub(*this);
+  EXPECT_EQ(today(), afterMidnight);
+}
+
 TEST_F(HubAfterMidnight, TheHistoryAndTheComparisonGoByLocalDay) {
   OpenPage("Hub_History");
   EXPECT_EQ(Reads("SessionTitle"), "Session #1");
@@ -342,6 +362,21 @@ TEST_F(Hub, TheMenuFollowsAlsoWhenThePackingFails) {
   DismissPopups();
   OpenConnectionPanel(*this);
   EXPECT_TRUE(server().HoldingsOf(account.email)->files.empty());
+}
+
+// A kill while the recordings were packed left unfinished archives, of this user and of another.
+TEST_F(Hub, WhatAnInterruptedPackingLeftGoesAtTheNextStart) {
+  BeSignedIn(*this);
+  const Path leftovers[] = {LocalDataSystem::GetEEGArchivePath(account.email) + ".packing.a1B2c3",
+                            LocalDataSystem::GetEEGArchivePath("other@example.com") + ".packing",
+                            LocalDataSystem::GetEEGArchivePath("other@example.com") + ".packing.Zz9Yy8"};
+  const Path recording = LocalDataSystem::GetEEGFolderPath(account.email) + "Task_1.csv";
+  for (const Path& file : leftovers) ASSERT_TRUE(WriteFileAtomically(file, "PK half an archive"));
+  ASSERT_TRUE(WriteFileAtomically(recording, "1,2"));
+  Restart();
+  WaitForScene(SCENE::TamselCenter, 60);
+  for (const Path& file : leftovers) EXPECT_FALSE(FileExists(file)) << file;
+  EXPECT_TRUE(FileExists(recording));
 }
 
 TEST_F(Hub, ResultsThatCouldNotBeStoredAreSaidOnceUntilTheyAre) {

@@ -7,6 +7,7 @@
 #include "data/store/server_data_system.h"
 #include "foundation/net/http.h"
 #include "foundation/startup/application_manager.h"
+#include "platform/storage/disk_room.h"
 #include "tests/data/data_fixture.h"
 #include "tests/support/sample_records.h"
 #include "training/activity/game_record.h"
@@ -264,6 +265,47 @@ TEST_F(SessionTest, PacksTheRecordingsAndKeepsTheEarlierArchiveOnAFailure) {
   EXPECT_EQ(CountLogged("A recording was left out"), 2);
   EXPECT_FALSE(session.HasNewRecordings());
   EXPECT_THAT(ListFiles(folder), testing::SizeIs(3));
+}
+
+// Only this user's: another's may be packed by now.
+TEST_F(SessionTest, PackingRemovesWhatAnEarlierPackingOfTheSameArchiveLeft) {
+  const Path archive = LocalDataSystem::GetEEGArchivePath(EMAIL);
+  const Path mine = archive.string() + ".packing.q7Rt2x";
+  const Path theirs = LocalDataSystem::GetEEGArchivePath("other@example.com") + ".packing.q7Rt2x";
+  for (const Path& file : {mine, theirs}) ASSERT_TRUE(WriteFileAtomically(file, "PK half an archive"));
+  ASSERT_TRUE(WriteFileAtomically(LocalDataSystem::GetEEGFolderPath(EMAIL) + "Task_1.csv", "1,2"));
+  std::optional<Status> outcome;
+  session.CreateEEGZipFile([&](Status packed) { outcome = std::move(packed); });
+  ASSERT_TRUE(RunUntil([&] { return outcome.has_value(); }, 1));
+  EXPECT_TRUE(*outcome);
+  EXPECT_FALSE(FileExists(mine));
+  EXPECT_TRUE(FileExists(theirs));
+  EXPECT_THAT(*ReadFile(archive), testing::HasSubstr("Task_1.csv"));
+}
+
+// Packing gives way to the records too: it stops before the archive would take their room, and leaves nothing.
+TEST_F(SessionTest, PackingStopsShortOfTheRoomThatTheDiskKeepsForTheRecords) {
+  const Path archive = LocalDataSystem::GetEEGArchivePath(EMAIL);
+  std::string noise(1 << 20, '\0');
+  std::uint32_t state = 7;
+  for (char& byte : noise) byte = static_cast<char>((state = state * 1664525 + 1013904223) >> 24);
+  ASSERT_TRUE(WriteFileAtomically(LocalDataSystem::GetEEGFolderPath(EMAIL) + "Task_1.csv", noise));
+  const auto pack = [&] {
+    std::optional<Status> outcome;
+    session.CreateEEGZipFile([&](Status packed) { outcome = std::move(packed); });
+    EXPECT_TRUE(RunUntil([&] { return outcome.has_value(); }, 1));
+    return outcome.value_or(Fail("not done"));
+  };
+  ScopedSmallDisk disk(dataFolder.path(), UINT64_MAX);
+  disk.Resize(disk.Used() + disk_room::Reserve() + (512 << 10));
+  const Status stopped = pack();
+  ASSERT_FALSE(stopped);
+  EXPECT_THAT(stopped.error(), testing::HasSubstr("kept for the records"));
+  for (const Path& file : ListFiles(archive.parent_path()))
+    EXPECT_THAT(file.filename().string(), testing::Not(testing::StartsWith(archive.filename().string())));
+  disk.Resize(disk.Used() + disk_room::Reserve() + (2 << 20));
+  EXPECT_TRUE(pack());
+  EXPECT_TRUE(FileExists(archive));
 }
 
 }  // namespace

@@ -13,5 +13,12 @@ constexpr std::uint64_t MAX_RECORDING_BYTES = std::uint64_t{1} << 30;
 // Everything directly in the folder but its folders goes into one plain ZIP archive at `archivePath`, streamed from
 // the disk, so that it may run on any thread and its memory does not grow with the folder. A recording that cannot be
 // packed (a pipe, one larger than MAX_RECORDING_BYTES) is left out, with why in `leftOut`. The recordings stay.
-// Without a folder, or with nothing in it to pack, nothing is written.
+// Without a folder, or with nothing in it to pack, nothing is written. Packing stops, and leaves nothing, before the
+// archive would take the room that the disk keeps for the records.
 Status PackRecordings(const Path& folder, const Path& archivePath, std::vector<std::string>& leftOut);
+
+// Where the archive is packed before it is moved into place, with the temporary files beside it that packing makes.
+Path UnfinishedArchivePath(const Path& archivePath);
+// Removes from the folder of archives what a packing left when the process ended in the middle of it: the unfinished
+// archives of `archivePath`, or of every archive when it is empty.
+void RemoveUnfinishedArchives(const Path& folder, const Path& archivePath = {});

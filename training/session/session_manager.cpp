@@ -37,6 +37,8 @@ SessionManager::SessionManager() : noData(std::make_unique<BrainTrainingModuleDa
 void SessionManager::OnCreate() {
   if (instance) return;
   instance = this;
+  // What a packing left when the app was ended in the middle of it.
+  RemoveUnfinishedArchives(Path(LocalDataSystem::GetEEGArchivePath("_")).parent_path());
   if (LoginManager::instance) LoginManager::instance->e_OnLoginSuccessful.Add(*this, &SessionManager::LoadModuleData);
 }
 
@@ -196,9 +198,10 @@ void SessionManager::CreateEEGZipFile(std::function<void(Status)> done) {
 Routine SessionManager::PackInTheBackground(std::function<void(Status)> done) {
   const Path folder = EEGRecorder::GetSavePath();
   const Path archive = LocalDataSystem::GetEEGArchivePath(SignedInEmail());
-  const Path packed = archive.string() + ".packing";
+  const Path packed = UnfinishedArchivePath(archive);
   auto leftOut = std::make_shared<std::vector<std::string>>();
   co_await Until([this] { return !packer || packer->IsDone(); });
+  RemoveUnfinishedArchives(archive.parent_path(), archive);
   packer = std::make_shared<BackgroundTask>([=] { return PackRecordings(folder, packed, *leftOut); });
   const std::shared_ptr<BackgroundTask> task = packer;
   co_await Until([task] { return task->IsDone(); });

@@ -42,6 +42,7 @@ void AvatarSelectionUI::LockInSelection() {
   AccountManager& account = *AccountManager::instance;
   if (const UserProfile* held = account.GetUserProfile()) {
     UserProfile profile = SystemHelper::DeepClone(*held);
+    avatarBefore = held->GetAvatarIndex();
     profile.SetAvatarIndex(selectedAvatar);
     savingChoice = true;
     account.SetUserProfile(std::move(profile), /*saveToServer=*/true);
@@ -50,9 +51,13 @@ void AvatarSelectionUI::LockInSelection() {
   Close();
 }
 
+// The refused picture goes, as a refused name does: the profile shows the one that the server holds.
 void AvatarSelectionUI::OnSaveFailed() {
-  if (std::exchange(savingChoice, false))
-    notices::EndWaitWith({.header = "ProfileUpdateFailed", .body = "CheckInternet"});
+  if (!std::exchange(savingChoice, false)) return;
+  AccountManager& account = *AccountManager::instance;
+  account.PutBackAvatar(avatarBefore);
+  if (widgets.avatarProfile) widgets.avatarProfile->picture = account.GetUserAvatar().value_or("");
+  notices::EndWaitWith({.header = "ProfileUpdateFailed", .body = "CheckInternet"});
 }
 
 void AvatarSelectionUI::Close() const {

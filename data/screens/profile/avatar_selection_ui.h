@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "data/records/user_profile.h"
 #include "engine/core/component.h"
 
 class Image;
@@ -42,4 +43,6 @@ class AvatarSelectionUI final : public Component {
   int selectedAvatar = -1;
   // A choice is on its way to the server, and this screen tells how that went.
   bool savingChoice = false;
+  // The avatar that the choice being saved replaced.
+  int avatarBefore = UserProfile::NOT_CHOSEN;
 };

@@ -52,6 +52,16 @@ const TourStop SIGN_OUT("account_sign_out", [](Driver& driver) {
   BeSignedIn(driver);
   FlagUnuploadedTrainingData();
   OpenProfile(driver);
+  // Sending now with a module file that could not be read.
+  const Path unread = driver.dataFolder() / TestAccount().email / "BrainTrainingModuleData.zip.unreadable-1";
+  if (!WriteFileAtomically(unread, "PK not a record")) throw DriveError("Cannot write {}", unread.string());
+  driver.Tap("Profile/Logout");
+  driver.Tap("TwoButtonPopup/button1");
+  driver.WaitToSee("OkPopup/button", 120);
+  driver.SettledShot("sent_but_unread");
+  driver.DismissPopups();
+  if (!RemoveFile(unread)) throw DriveError("Cannot remove {}", unread.string());
+  FlagUnuploadedTrainingData();
   driver.Tap("Profile/Logout");
   driver.SettledShot("warning");
   driver.Tap("TwoButtonPopup/button2");

@@ -41,6 +41,13 @@ const TourStop FULL("hub_full", [](Driver& driver) {
   driver.RunFor(GRAPHS_RISE);
   driver.Tap("Column1/SessionChoice");
   driver.SettledShot("compare_choice");
+  // The Home page, left open past midnight.
+  driver.Tap("Hub_Home");
+  const DateTime now = Time::LocalNow();
+  const double toMidnight = (24 - now.hour) * 3600 - now.minute * 60 - now.second;
+  driver.clock.SetUtc(Time::UtcNow().AddSeconds(toMidnight + 60));
+  driver.RunFor(1);
+  driver.SettledShot("home_next_day");
 });
 
 const TourStop SCHEDULE("hub_schedule", [](Driver& driver) {
@@ -99,6 +106,20 @@ const TourStop STORAGE("hub_storage", [](Driver& driver) {
   driver.SettledShot("results_not_stored");
   driver.DismissPopups();
   session.SaveModuleDataLocally();
+
+  // Offline, the history cannot come back from the account.
+  const Path history = driver.dataFolder() / "mei@example.com/BrainTrainingModuleData.zip";
+  if (!WriteFileAtomically(history, "PK not a record")) throw DriveError("Cannot write {}", history.string());
+  driver.Restart();
+  driver.server().Inject({});
+  driver.Tap("TwoButtonPopup/button1");
+  driver.WaitToSee("OkPopup/button");
+  driver.DismissPopups();
+  driver.WaitForScene(SCENE::TamselCenter);
+  driver.WaitToSee("OkPopup/button");
+  driver.SettledShot("unreadable_offline");
+  driver.DismissPopups();
+  driver.server().ClearFaults();
   driver.problems.clear();
 });
 

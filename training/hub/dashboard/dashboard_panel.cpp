@@ -38,7 +38,17 @@ void DashboardPanel::OnCreate() {
   SettingsManager::instance->e_OnLanguageChanged.Add(*this, &DashboardPanel::AssignValues);
 }
 
+// Today's figures and marks are those of the local date: at midnight the page starts the new day.
+void DashboardPanel::Update() {
+  const DateTime now = Time::LocalNow();
+  if (std::tuple(now.year, now.month, now.day) == shownDay) return;
+  AssignValues();
+  AssignGoals();
+}
+
 void DashboardPanel::AssignValues() {
+  const DateTime now = Time::LocalNow();
+  shownDay = {now.year, now.month, now.day};
   const SessionManager& sm = *SessionManager::instance;
   const FigureText& figures = DASHBOARD_FIGURES;
   ui.OverallGameDuration.text = figures.FormatTimeFromIntSec(sm.GetAllTimeGameDuration());

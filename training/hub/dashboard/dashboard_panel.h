@@ -2,6 +2,7 @@
 // sets the app's mode to that of a signed-in session, so the demo hub has none.
 #pragma once
 
+#include <tuple>
 #include <vector>
 
 #include "engine/widgets/image.h"
@@ -45,9 +46,12 @@ class DashboardPanel final : public Component {
  private:
   void OnCreate() override;
   void OnEnable() override { AssignGoals(); }
+  void Update() override;
 
   void AssignGoals();
   void AssignCategories();
 
   Widgets ui;
+  // The local year, month and day that the figures are of.
+  std::tuple<int, int, int> shownDay;
 };
