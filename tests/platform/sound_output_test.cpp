@@ -179,9 +179,11 @@ TEST(RecordedSoundDeathTest, ALoopOfNothingEndsAndTheNextMusicPlays) {
         auto empty = recording.output->Play({nothing, 1, true, true});
         recording.Listen(0.2f);
         auto music = recording.output->Play({Music("hub"), 1, true, true});
+        // The device mixes at its own pace, so times are counted from when the music was surely in the mix.
+        const Seconds from = recording.output->Played();
         recording.Listen(1);
         music.reset();
-        std::_Exit(LoudnessBetween(recording.Take(), 0.4f, 1.2f) > -40 ? 0 : 1);
+        std::_Exit(LoudnessBetween(recording.Take(), from + 0.2f, from + 1) > -40 ? 0 : 1);
       },
       testing::ExitedWithCode(0), "");
 }
@@ -196,10 +198,12 @@ TEST(RecordedSound, MusicGoesOnAfterAGapInItsStream) {
 
   Recording recording;
   auto voice = recording.output->Play({damaged, 1, false, true});
+  const Seconds from = recording.output->Played();
   recording.Listen(8);
   voice.reset();
   const std::vector<double> heard = recording.Take();
-  EXPECT_GT(LoudnessBetween(heard, 3, 5), -20) << "the music stopped at the gap";
+  // The gap comes before a quarter of the tone has played.
+  EXPECT_GT(LoudnessBetween(heard, from + 3, from + 5), -20) << "the music stopped at the gap";
 }
 
 TEST(RecordedSound, TheRideIsMixedSoThatEachOfItsSoundsIsHeard) {
