@@ -285,11 +285,13 @@ ProgressPtr BrainTrainingModuleData::GetActivityProgress(std::string_view locati
 void BrainTrainingModuleData::AddBrainTrainingSessionToHistory(GameRecordPtr record) {
   TodayList(todayBrainTrainingSessions, todayGamesDate, recentBrainTrainingSessions).push_back(record);
   recentBrainTrainingSessions.push_back(std::move(record));
+  NoteNewResult();
 }
 
 void BrainTrainingModuleData::AddCyclingSessionToHistory(RideRecordPtr record) {
   TodayList(todayCyclingSessions, todayRidesDate, recentCyclingSessions).push_back(record);
   recentCyclingSessions.push_back(std::move(record));
+  NoteNewResult();
 }
 
 std::vector<GameRecordPtr> BrainTrainingModuleData::GetTodayBrainTrainingSessionRecords() {

@@ -29,8 +29,10 @@ const char* SentenceFor(Type type) {
   }
 }
 
+// A save of the module that failed with no game or ride in it lost nothing that the file does not hold.
 bool AreResultsUnsaved() {
-  return LocalDataSystem::instance && LocalDataSystem::instance->IsUnsaved(Type::ModuleData, /*userSpecific=*/true);
+  return LocalDataSystem::instance &&
+         LocalDataSystem::instance->HoldsUnsavedResult(Type::ModuleData, /*userSpecific=*/true);
 }
 
 }  // namespace

@@ -170,12 +170,14 @@ Status LocalDataSystem::Write(SavedData& data, const std::string& path) {
   Log::Info("Zipping");
   auto bytes = archive::PackEncrypted({EntryName(type), WriteStringStream(std::move(json))}, archivePassword);
   if (!bytes) return Failure{bytes.error()};
+  // A result that an earlier failed save kept in memory is in these bytes too, until a file holds it.
+  const bool holdsResult = data.TakeNewResult() || HoldsUnsavedResult(path);
   NoteRecordSize(path, bytes->size());
   Status written = PutInPlace(path, *bytes);
   if (written) {
     unsaved.erase(path);
   } else {
-    unsaved.insert_or_assign(path, Unsaved{type, std::move(*bytes)});
+    unsaved.insert_or_assign(path, Unsaved{type, std::move(*bytes), holdsResult});
     nextRetry = Time::Now() + RETRY_PERIOD;
   }
   return written;
@@ -202,6 +204,15 @@ void LocalDataSystem::RetryUnsaved(const std::string& except) {
 
 bool LocalDataSystem::IsUnsaved(SavedDataType type, bool userSpecific) const {
   return unsaved.contains(StoredPath(type, userSpecific));
+}
+
+bool LocalDataSystem::HoldsUnsavedResult(SavedDataType type, bool userSpecific) const {
+  return HoldsUnsavedResult(StoredPath(type, userSpecific));
+}
+
+bool LocalDataSystem::HoldsUnsavedResult(const std::string& path) const {
+  const auto waiting = unsaved.find(path);
+  return waiting != unsaved.end() && waiting->second.holdsResult;
 }
 
 std::vector<LocalDataSystem::SavedDataType> LocalDataSystem::TakeSetAsideKinds() { return std::exchange(setAside, {}); }

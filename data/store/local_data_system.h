@@ -34,6 +34,8 @@ class LocalDataSystem : public Component {
   // there.
   bool Save(SavedData& data, bool userSpecific);
   bool IsUnsaved(SavedDataType type, bool userSpecific) const;
+  // Whether what waits in memory holds a finished game or ride that no file does, and not only a record's new state.
+  bool HoldsUnsavedResult(SavedDataType type, bool userSpecific) const;
   // A file that cannot be read is logged and renamed aside, and the record stays as it was.
   void Load(SavedData& data, bool userSpecific);
   // The kinds whose file was set aside since the last call, each once.
@@ -57,6 +59,7 @@ class LocalDataSystem : public Component {
   struct Unsaved {
     SavedDataType type;
     std::string bytes;  // the whole file
+    bool holdsResult = false;
   };
 
   void OnCreate() override;
@@ -67,6 +70,7 @@ class LocalDataSystem : public Component {
   Status Write(SavedData& data, const std::string& path);
   Status PutInPlace(const std::string& path, std::string_view bytes);
   void RetryUnsaved(const std::string& except = {});
+  bool HoldsUnsavedResult(const std::string& path) const;
   Status ReadBytes(SavedData& data, std::string_view bytes) const;
   // Keeps the disk's reserve at twice what the records hold, so that each can be written again beside its old file.
   void NoteRecordSize(const std::string& path, std::uint64_t bytes);

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "data/store/stored_fields.h"
@@ -81,6 +82,10 @@ class SavedData : public Object {
   virtual void OnLoadFromServerSuccessful(std::string_view /*param*/) { e_OnLoadFromServerSuccessful.Raise(); }
   virtual void OnLoadFromServerFailed(std::string_view /*param*/) { e_OnLoadFromServerFailed.Raise(); }
 
+  // Whether something the user finished, a game or a ride, was added since the local store last took the record. Until
+  // its file is written it is nowhere else, and from the save on the store keeps count of it.
+  bool TakeNewResult() { return std::exchange(newResult, false); }
+
   bool SavingToLocal = false;
   bool SavingToServer = false;
   bool LoadingFromLocal = false;
@@ -97,12 +102,14 @@ class SavedData : public Object {
   // Whether the record's file lies in the user's folder rather than in the data folder.
   virtual bool IsUserSpecific() const { return true; }
   void StartUpload(bool saveToLocalAfter, bool saveToLocalEvenWhenFail);
+  void NoteNewResult() { newResult = true; }
 
  private:
   SavedDataType savedDataType;
   std::string dateTimeSynced;  // UTC; of the last accepted upload or query
   UploadStatus uploadStatus = UploadStatus::None;
   mutable size_t lastJsonSize = 0;  // so that the next text need not be moved as it grows
+  bool newResult = false;
 };
 
 // A record that belongs to the device and not to an account.

@@ -177,6 +177,33 @@ TEST_F(LocalStore, WhatWaitsInMemoryIsWrittenOnItsOwnSoonAfterTheDiskHasRoom) {
   EXPECT_EQ(BrainTrainingModuleData::FromLocal()->GetRecentBrainTrainingSessionRecords().size(), 1u);
 }
 
+// A result is at stake from the failed save that held it until a file does, whatever saves fail in between.
+TEST_F(LocalStore, WhatWaitsInMemoryHoldsAResultOnlyWhenAGameOrRideIsNotInAFile) {
+  using Type = SavedData::SavedDataType;
+  const LocalDataSystem& local = *LocalDataSystem::instance;
+  const auto atStake = [&] { return local.HoldsUnsavedResult(Type::ModuleData, true); };
+  const auto module = LoadedModule();
+  module->AddBrainTrainingSessionToHistory(Game(1));
+  module->SaveToLocal();
+  {
+    const ScopedWriteFault fullDisk([](auto) { return true; });
+    // Such as the save after an upload, or after the history came from the server.
+    module->SaveToLocal();
+    EXPECT_TRUE(local.IsUnsaved(Type::ModuleData, true));
+    EXPECT_FALSE(atStake());
+
+    module->AddCyclingSessionToHistory(Ride(300));
+    module->SaveToLocal();
+    EXPECT_TRUE(atStake());
+    module->SaveToLocal();
+    LoadedModule()->SaveToLocal();
+    EXPECT_TRUE(atStake());
+  }
+  store.Save({Language::DE});
+  EXPECT_FALSE(local.IsUnsaved(Type::ModuleData, true) || atStake());
+  EXPECT_EQ(LoadedModule()->GetRecentCyclingSessionRecords().size(), 1u);
+}
+
 // The disk keeps room for each record to be written again beside its file, and some more.
 TEST_F(LocalStore, TheDisksReserveFollowsWhatTheRecordsHold) {
   const auto reserveBeyondMargin = [] { return disk_room::Reserve() - LocalDataSystem::RESERVE_MARGIN; };

@@ -10,6 +10,7 @@
 #include "foundation/startup/application_manager.h"
 #include "foundation/text/text_manager.h"
 #include "platform/display/markup.h"
+#include "platform/storage/disk_room.h"
 #include "platform/strings.h"
 #include "tests/drive/device_steps.h"
 #include "tests/drive/game_steps.h"
@@ -396,6 +397,25 @@ TEST_F(Hub, ResultsThatCouldNotBeStoredAreSaidOnceUntilTheyAre) {
   RunFor(3);
   EXPECT_FALSE(Sees("OkPopup/button"));
   EXPECT_EQ(BrainTrainingModuleData::FromLocal()->GetRecentCyclingSessionRecords().size(), 1u);
+  for (const std::string& problem : problems) EXPECT_THAT(problem, HasSubstr("Could not save"));
+  problems.clear();
+}
+
+// The sign-in's own save of the history fails on a full disk, but nothing played is missing from the file.
+TEST_F(Hub, AFullDiskAtSignInSaysNothingUntilARideIsUnsaved) {
+  BeSignedIn(*this);
+  const ScopedSmallDisk full(dataFolder(), 0);
+  Restart();
+  WaitForScene(SCENE::TamselCenter, 60);
+  RunFor(3);
+  ASSERT_TRUE(LocalDataSystem::instance->IsUnsaved(SavedData::SavedDataType::ModuleData, true));
+  EXPECT_FALSE(SeesText("ResultsNotStoredMessage"));
+  EXPECT_FALSE(Sees("OkPopup/button"));
+
+  session().moduleData->AddCyclingSessionToHistory(RideEndingAt(Time::UtcNow()));
+  session().SaveModuleDataLocally();
+  WaitToSee("OkPopup/button");
+  EXPECT_TRUE(SeesText("ResultsNotStoredMessage"));
   for (const std::string& problem : problems) EXPECT_THAT(problem, HasSubstr("Could not save"));
   problems.clear();
 }

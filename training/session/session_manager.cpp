@@ -230,7 +230,7 @@ void SessionManager::ShowResultUploadSuccessPopup() {
 // The result is safe on this device only once its module has been written.
 void SessionManager::ShowResultUploadFailedPopup() {
   if (!CanShowUploadPopup()) return;
-  const bool stored = !LocalDataSystem::instance->IsUnsaved(SavedData::SavedDataType::ModuleData, true);
+  const bool stored = !LocalDataSystem::instance->HoldsUnsavedResult(SavedData::SavedDataType::ModuleData, true);
   if (!stored) StorageNotices::NoteResultsNotStoredTold();
   PopupManager::instance->Show_OkPopup(
       {.body = stored ? "ResultsUploadFailed" : "ResultNotStoredYet", .height = stored ? 285.f : 320.f});
