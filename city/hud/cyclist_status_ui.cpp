@@ -49,11 +49,14 @@ void CyclistStatusUI::StartUpdate() { RestartRoutine(refreshing, Refresh()); }
 
 Routine CyclistStatusUI::Refresh() {
   for (;; co_await Wait(REFRESH_INTERVAL)) {
+    // A device that the rider chose not to use may still be connected: its readings are not this ride's.
+    const ApplicationManager& app = *ApplicationManager::instance;
     if (const auto& headband = QHX_Manager::instance) {
-      ui.heartRateUI.text = std::to_string(headband->GetHeartRate());
-      ui.attentionValueUI.text = Whole(headband->GetAttention() * 100);
+      ui.heartRateUI.text = std::to_string(app.useVudozIder ? headband->GetHeartRate() : 0);
+      ui.attentionValueUI.text = Whole(app.useVudozIder ? headband->GetAttention() * 100 : 0);
     }
-    if (const auto& sensor = MGS_Manager::instance) ui.cadenceUI.text = Whole(sensor->mageneData.Cadence);
+    if (const auto& sensor = MGS_Manager::instance)
+      ui.cadenceUI.text = Whole(app.controlBikeViaSensor ? sensor->mageneData.Cadence : 0);
     const DistanceText distance = DistanceText::Of(DistanceToShow());
     ui.distanceUI.text = distance.number;
     ui.distanceUnitUI.text = distance.unit;
