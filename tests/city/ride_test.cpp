@@ -485,6 +485,32 @@ TEST_F(RideTest, TheDemoRidesOnAClockOfItsOwnWithTheDevicesThatThePlayerChose) {
   EXPECT_LT(session().TimeElapsed, 20);
 }
 
+// The goal goes through the popups' queue like any message: taken back when the ride's panels go, it lets a message
+// behind it come up, and one still waiting never comes.
+TEST_F(RideTest, TheGoalIsTakenBackWhetherItIsShownOrWaiting) {
+  constexpr const char* OTHER = "CheckInternet";
+  for (const bool goalFirst : {true, false}) {
+    SCOPED_TRACE(goalFirst ? "the goal shown" : "the goal waiting");
+    Steer(driver, &DeviceControls::cadence, 120.f);
+    Open({.from = B1SL, .to = C2BE, .isDemo = true});
+    if (driver.Sees("TaskList")) driver.Tap("TaskList/OK");
+    if (goalFirst) {
+      driver.Tap("ExpandedMap/Ride_MapClose");
+      PopupManager::instance->Show_OkPopup({.body = OTHER});
+    } else {
+      PopupManager::instance->Show_OkPopup({.body = OTHER});
+      driver.WaitToSee("ExpandedMap").Get<ExpandedMap>()->Close();
+    }
+    ASSERT_TRUE(driver.SeesText(goalFirst ? "Goal" : OTHER));
+    driver.WaitToSee("DemoDestinations", 60);
+    EXPECT_TRUE(driver.SeesText(OTHER));
+    driver.Tap("OkPopup/button");
+    driver.Step(2);
+    EXPECT_FALSE(PopupManager::instance->IsAnyShown()) << driver.DescribeScreen();
+    driver.Restart();
+  }
+}
+
 TEST_F(RideTest, AnExplorerRidesWithoutAnAccountAndChoosesTheWay) {
   driver.Restart([](DriverOptions& options) { options.config.cityExploreMode = true; });
   driver.WaitForScene(SCENE::PrototypeSmallCityExplorer);
