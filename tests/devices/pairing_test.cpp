@@ -303,7 +303,7 @@ TEST_F(SignalCheck, ContactLostWhileMeasuringIsNamedAndLeadsBackToTheContactStep
   WaitToSee("SignalCheck");
   RunFor(1);
   Steer(*this, &DeviceControls::contact, std::array{true, true, false, true});
-  WaitFor("the band to report it", [] { return !Band().GetChannelStatus(2); });
+  WaitFor("the band to measure it", [] { return Band().GetEEGImpedance()[2] > 2e6; });
   RunFor(1.5);
   EXPECT_FALSE(Sees("ContactLost")) << "a flicker is no loss";
   RunFor(1);
