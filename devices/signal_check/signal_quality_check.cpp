@@ -25,7 +25,7 @@ constexpr Seconds LATER_HELP_LIMIT = 30;
 // Longer than an electrode's flicker as the rider moves, and far shorter than the wait for help.
 constexpr Seconds CONTACT_LOSS_TIME = 2;
 // An electrode off the skin measures far above any usable impedance, while one that sits badly stays near the range.
-constexpr float OPEN_ELECTRODE_KILO_OHMS = 2000;
+constexpr float OPEN_ELECTRODE_KILO_OHMS = 3000;
 
 constexpr Color LIGHT_GREY = Color::Hex(0xC5CCD6), DARK_GREY = Color::Hex(0x4B5868);
 constexpr int WAITING_PHASES = 3;

@@ -301,9 +301,13 @@ TEST_F(SignalCheck, DoneIsOfferedOnlyWhileEveryImpedanceIsInRange) {
 TEST_F(SignalCheck, ContactLostWhileMeasuringIsNamedAndLeadsBackToTheContactStep) {
   OpenCheck();
   WaitToSee("SignalCheck");
+  Steer(*this, &DeviceControls::impedanceOhms, 2'500'000.f);
+  RunFor(4);
+  EXPECT_FALSE(Sees("ContactLost")) << "an electrode that sits badly still touches";
+  Steer(*this, &DeviceControls::impedanceOhms, std::optional<float>());
   RunFor(1);
   Steer(*this, &DeviceControls::contact, std::array{true, true, false, true});
-  WaitFor("the band to measure it", [] { return Band().GetEEGImpedance()[2] > 2e6; });
+  WaitFor("the band to measure it", [] { return Band().GetEEGImpedance()[2] > 3e6; });
   RunFor(1.5);
   EXPECT_FALSE(Sees("ContactLost")) << "a flicker is no loss";
   RunFor(1);
