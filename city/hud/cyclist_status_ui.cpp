@@ -49,10 +49,14 @@ void CyclistStatusUI::StartUpdate() { RestartRoutine(refreshing, Refresh()); }
 
 Routine CyclistStatusUI::Refresh() {
   for (;; co_await Wait(REFRESH_INTERVAL)) {
-    if (const auto& headband = QHX_Manager::instance) ui.heartRateUI.text = std::to_string(headband->GetHeartRate());
+    // A device that the rider chose not to use may still be connected: its readings are not this ride's.
+    const ApplicationManager& app = *ApplicationManager::instance;
+    if (const auto& headband = QHX_Manager::instance)
+      ui.heartRateUI.text = std::to_string(app.useVudozIder ? headband->GetHeartRate() : 0);
     // The bars' own reading: the demo's, and held while the headband's signal is not usable.
     ui.attentionValueUI.text = Whole(ui.attentionBarReader.GetAttention() * 100);
-    if (const auto& sensor = MGS_Manager::instance) ui.cadenceUI.text = Whole(sensor->mageneData.Cadence);
+    if (const auto& sensor = MGS_Manager::instance)
+      ui.cadenceUI.text = Whole(app.controlBikeViaSensor ? sensor->mageneData.Cadence : 0);
     const DistanceText distance = DistanceText::Of(DistanceToShow());
     ui.distanceUI.text = distance.number;
     ui.distanceUnitUI.text = distance.unit;

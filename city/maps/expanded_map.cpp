@@ -7,14 +7,12 @@
 #include "city/ride/city_navigation_manager.h"
 #include "city/ride/interactable_location.h"
 #include "city/ride/physical_training_activity.h"
-#include "engine/widgets/label.h"
 #include "foundation/popups/popup_manager.h"
-#include "foundation/text/text_manager.h"
 #include "training/session/session_manager.h"
 
 namespace {
 
-constexpr const char* GOAL_HEADER = "Goal";
+constexpr const char *GOAL_HEADER = "Goal", *GOAL_BODY = "Cycle to reach the destination.";
 
 }  // namespace
 
@@ -46,15 +44,11 @@ void ExpandedMap::Close() {
   if (std::exchange(HasClosedOnce, true)) return;
 
   const CityNavigationManager& city = *CityNavigationManager::instance;
-  PopupManager::instance->Show_OkPopup({.header = GOAL_HEADER, .body = "Cycle to reach the destination."});
+  PopupManager::instance->Show_OkPopup({.header = GOAL_HEADER, .body = GOAL_BODY});
   city.hudMenu->ShowStartCyclingPrompt([&city] { city.taskListUI->DisplayDestinationContext(); });
   city.minimap->StartDisableCountdown();
 }
 
 void ExpandedMap::CloseGoal() {
-  if (!PopupManager::instance) return;
-  PopupUI& message = PopupManager::instance->panels.okPopup;
-  const Node* header = message.GetPopupComponentViaKey(PopupManager::HEADER_KEY);
-  const Label* label = header ? header->Get<Label>() : nullptr;
-  if (message.IsShown() && label && label->text == Localized(GOAL_HEADER)) message.HidePopup();
+  if (PopupManager::instance) PopupManager::instance->Withdraw_OkPopup(GOAL_BODY);
 }

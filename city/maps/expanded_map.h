@@ -16,7 +16,7 @@ class ExpandedMap final : public Component {
 
   // Does nothing while the ride is paused. The first close tells the ride's goal in a message.
   void Close();
-  // Takes the message of the goal away, if the player left it open, as the ride's own panels go.
+  // Takes the message of the goal away, shown or waiting, as the ride's own panels go.
   static void CloseGoal();
   void UpdatePlayerPositionOnMap();
   Vec2 ConvertWorldToMapPos(Vec3 worldPos) const { return bounds.ToMap(OnGround(worldPos)); }

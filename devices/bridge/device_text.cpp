@@ -9,8 +9,12 @@ namespace {
 constexpr char HEADBAND_MARKER[] = "TAMSEL";
 constexpr char SENSOR_MARKER[] = "MAGENE";
 
-std::optional<std::array<float, 4>> ParseFour(const std::vector<std::string>& fields, std::size_t first) {
-  std::array<float, 4> values{};
+// The environment text is three groups, each its name and then one value a channel.
+constexpr std::size_t ENVIRONMENT_GROUP = EEG_CHANNELS + 1;
+
+template <std::size_t COUNT>
+std::optional<std::array<float, COUNT>> ParseValues(const std::vector<std::string>& fields, std::size_t first) {
+  std::array<float, COUNT> values{};
   if (fields.size() < first + values.size()) return std::nullopt;
   for (std::size_t i = 0; i < values.size(); ++i) {
     const auto value = ParseFloat(fields[first + i]);
@@ -51,13 +55,18 @@ std::optional<ConnectionType> ClassifyDevice(std::string_view address, std::stri
   return std::nullopt;
 }
 
-std::optional<std::array<float, 4>> ParseSensorText(std::string_view text) { return ParseFour(Split(text, '>'), 0); }
+std::optional<std::array<float, 4>> ParseSensorText(std::string_view text) {
+  return ParseValues<4>(Split(text, '>'), 0);
+}
 
 std::optional<float> ParseBatteryPercent(std::string_view text) { return ParseFloat(text.substr(0, text.find('>'))); }
 
 std::optional<EnvironmentReadings> ParseEnvironmentText(std::string_view text) {
   const auto fields = Split(ReplaceAll(ToLower(text), "nan", "0"), ',');
-  const auto gamma = ParseFour(fields, 1), mean = ParseFour(fields, 6), hum = ParseFour(fields, 11);
+  const auto group = [&fields](std::size_t index) {
+    return ParseValues<EEG_CHANNELS>(fields, index * ENVIRONMENT_GROUP + 1);
+  };
+  const auto gamma = group(0), mean = group(1), hum = group(2);
   if (!gamma || !mean || !hum) return std::nullopt;
   return EnvironmentReadings{*gamma, *mean, *hum};
 }

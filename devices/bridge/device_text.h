@@ -34,7 +34,7 @@ std::optional<float> ParseBatteryPercent(std::string_view text);
 
 // One value a channel.
 struct EnvironmentReadings {
-  std::array<float, 4> gamma{}, mean{}, fiftySixty{};
+  std::array<float, EEG_CHANNELS> gamma{}, mean{}, fiftySixty{};
 };
 // The band writes "nan" for a channel it could not measure; that reads as 0.
 std::optional<EnvironmentReadings> ParseEnvironmentText(std::string_view text);

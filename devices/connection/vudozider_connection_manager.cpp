@@ -7,6 +7,12 @@
 #include "foundation/popups/popup_manager.h"
 #include "foundation/startup/application_manager.h"
 
+namespace {
+
+constexpr const char* BLUETOOTH_OFF_KEY = "BluetoothTurnedOff";
+
+}  // namespace
+
 void VudozIderConnectionManager::OnCreate() {
   if (instance) return SetEnabled(false);
   instance = this;
@@ -15,6 +21,7 @@ void VudozIderConnectionManager::OnCreate() {
 void VudozIderConnectionManager::Start() {
   ConnectionManager::Start();
   QHX_Manager::instance->bluetoothTurnedOffCallback.Add(*this, &VudozIderConnectionManager::BluetoothTurnedOff);
+  QHX_Manager::instance->bluetoothTurnedOnCallback.Add(*this, &VudozIderConnectionManager::BluetoothTurnedOn);
   e_OnBluetoothOff.Add(*this, &VudozIderConnectionManager::ShowBluetoothTurnedOffPrompt);
   if (LoginManager::instance)
     LoginManager::instance->e_OnLoginSuccessful.Add(*this, [this] { enableShowingNoBluetoothPopup = true; });
@@ -29,12 +36,18 @@ void VudozIderConnectionManager::BluetoothTurnedOff() {
   e_OnBluetoothOff.Raise();
 }
 
+// The message is no longer true, and every link from before is gone, whether or not the plug-in said so.
+void VudozIderConnectionManager::BluetoothTurnedOn() {
+  Log::Info("Bluetooth was turned on");
+  if (PopupManager::instance) PopupManager::instance->Withdraw_OkPopup(BLUETOOTH_OFF_KEY);
+  EndDeadLinks();
+}
+
 void VudozIderConnectionManager::ShowBluetoothTurnedOffPrompt() {
   const bool isDemo = ApplicationManager::instance && ApplicationManager::instance->isDemo;
   if (!isDemo && !enableShowingNoBluetoothPopup) return;
   MGS_Manager::instance->mageneData.Cadence = 0;
-  PopupManager::instance->Show_OkPopup2(
-      {.body = "BluetoothTurnedOff", .okAction = Guarded([this] { EndDeadLinks(); })});
+  PopupManager::instance->Show_OkPopup2({.body = BLUETOOTH_OFF_KEY, .okAction = Guarded([this] { EndDeadLinks(); })});
 }
 
 // The plug-in need not report the links that went down with Bluetooth. One that was made since is left alone.

@@ -11,7 +11,7 @@ class VudozIderConnectionManager final : public ConnectionManager {
 
   static bool CanRunVudozIderSDK() { return true; }
   bool IsAnyKBConnected() const { return device.IsConnected(); }
-  // Only in the demo, or once somebody has signed in.
+  // Only in the demo, or once somebody has signed in. It goes again when Bluetooth is back.
   void ShowBluetoothTurnedOffPrompt();
 
   Event<> e_OnBluetoothOff;
@@ -24,6 +24,7 @@ class VudozIderConnectionManager final : public ConnectionManager {
   bool TwinNeedsScan() const override { return Twin().AutoConnectEnabled && !Twin().device.IsConnected(); }
 
   void BluetoothTurnedOff();
+  void BluetoothTurnedOn();
   void EndDeadLinks();
 
   bool enableShowingNoBluetoothPopup = false;

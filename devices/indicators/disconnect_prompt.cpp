@@ -13,8 +13,8 @@ constexpr Seconds GROWTH_DURATION = 0.4f;
 
 void DisconnectPrompt::OnEnable() {
   if (ConnectionManager* connections = Connections()) {
-    connections->e_OnConnectBroken.Add(*this, &DisconnectPrompt::ShowConnectingPrompt);
-    connections->e_OnConnectSuccessful.Add(*this, &DisconnectPrompt::ShowConnectionSuccessfulPrompt);
+    connections->e_OnConnectBroken.Add(*this, &DisconnectPrompt::LinkBroken);
+    connections->e_OnConnectSuccessful.Add(*this, &DisconnectPrompt::LinkMade);
   }
   if (IsMissed()) ShowConnectingPrompt();
 }
@@ -24,6 +24,14 @@ void DisconnectPrompt::OnDisable() {
     connections->e_OnConnectBroken.Remove(*this);
     connections->e_OnConnectSuccessful.Remove(*this);
   }
+}
+
+void DisconnectPrompt::LinkBroken() {
+  if (InUse()) ShowConnectingPrompt();
+}
+
+void DisconnectPrompt::LinkMade() {
+  if (InUse()) ShowConnectionSuccessfulPrompt();
 }
 
 Routine DisconnectPrompt::Connecting() {
@@ -56,10 +64,13 @@ void DisconnectPrompt::Close() {
 
 ConnectionManager* VudozIderDisconnectPrompt::Connections() const { return VudozIderConnectionManager::instance.Get(); }
 
+bool VudozIderDisconnectPrompt::InUse() const {
+  return ApplicationManager::instance && ApplicationManager::instance->useVudozIder;
+}
+
 bool VudozIderDisconnectPrompt::IsMissed() const {
   const auto& band = QHX_Manager::instance;
-  return ApplicationManager::instance && ApplicationManager::instance->useVudozIder && band && !band->IsConnected() &&
-         !band->FixingAnomaly();
+  return InUse() && band && !band->IsConnected() && !band->FixingAnomaly();
 }
 
 bool VudozIderDisconnectPrompt::CameBackQuietly() const {
@@ -70,8 +81,11 @@ bool VudozIderDisconnectPrompt::CameBackQuietly() const {
 
 ConnectionManager* MageneDisconnectPrompt::Connections() const { return MageneConnectionManager::instance.Get(); }
 
+bool MageneDisconnectPrompt::InUse() const {
+  return ApplicationManager::instance && ApplicationManager::instance->controlBikeViaSensor;
+}
+
 bool MageneDisconnectPrompt::IsMissed() const {
   const auto& sensor = MGS_Manager::instance;
-  return ApplicationManager::instance && ApplicationManager::instance->controlBikeViaSensor && sensor &&
-         !sensor->IsConnected();
+  return InUse() && sensor && !sensor->IsConnected();
 }

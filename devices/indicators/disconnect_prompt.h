@@ -38,11 +38,15 @@ class DisconnectPrompt : public Component {
 
   // Null when there is none.
   virtual ConnectionManager* Connections() const = 0;
+  // A device that the app does not use has nothing to say.
+  virtual bool InUse() const = 0;
   // The app uses the device, and it is not connected.
   virtual bool IsMissed() const = 0;
   virtual bool CameBackQuietly() const { return false; }
 
   bool IsHeldBack() const { return dontPromptIfThisObjActive && dontPromptIfThisObjActive->IsActive(); }
+  void LinkBroken();
+  void LinkMade();
   Routine Connecting();
 
   RoutineHandle routine;
@@ -54,6 +58,7 @@ class VudozIderDisconnectPrompt final : public DisconnectPrompt {
 
  private:
   ConnectionManager* Connections() const override;
+  bool InUse() const override;
   bool IsMissed() const override;
   bool CameBackQuietly() const override;
 };
@@ -64,5 +69,6 @@ class MageneDisconnectPrompt final : public DisconnectPrompt {
 
  private:
   ConnectionManager* Connections() const override;
+  bool InUse() const override;
   bool IsMissed() const override;
 };

@@ -4,6 +4,7 @@
 #include "devices/indicators/disconnect_prompt.h"
 #include "devices/indicators/signals_ui.h"
 #include "foundation/kit/kit.h"
+#include "foundation/popups/popup_manager.h"
 
 namespace {
 
@@ -19,6 +20,30 @@ constexpr PromptWords HEADBAND_WORDS{"HeadbandPrompt", "devices/switch_on", "Hea
                                      "Headband_Back"};
 constexpr PromptWords SENSOR_WORDS{"SensorPrompt", "devices/sensor_on_crank", "Sensor_Lost", "Sensor_WakeHint",
                                    "Sensor_Back"};
+
+// The second message panel stands beside other messages, such as Bluetooth being off beside a lost device's prompt.
+// While both are up, the prompt goes up and the message down, so that neither covers the other. The message keeps its
+// place while the prompt changes, so that it never moves under a finger.
+class RoomForMessage final : public Component {
+ public:
+  explicit RoomForMessage(std::vector<Node*> cards) : cards(std::move(cards)) {}
+
+ private:
+  void LateUpdate() override { Arrange(true); }
+  // The message outlives the scene.
+  void OnDisable() override { Arrange(false); }
+
+  void Arrange(bool canShare) const {
+    if (!PopupManager::instance) return;
+    const PopupUI& message = PopupManager::instance->panels.okPopup2;
+    const bool together = canShare && message.IsShown() && std::ranges::any_of(cards, &Node::IsActive);
+    const float promptShift = (message.Panel().Size().y + theme::MARGIN) / 2;
+    for (Node* card : cards) card->rect.position.y = together ? promptShift : 0;
+    message.Panel().rect.position.y = together ? -(DisconnectPrompt::EXPANDED_SIZE_Y + theme::MARGIN) / 2 : 0;
+  }
+
+  std::vector<Node*> cards;
+};
 
 template <class Prompt>
 Prompt& AddPrompt(Node& layer, const PromptWords& words, const Action& returnToHub) {
@@ -78,6 +103,10 @@ void AddDevicePrompts(Node& root, const Action& returnToHub) {
   headband.node().BringToFront();
   sensor.dontPromptIfThisObjActive = headband.ui.bg;
   headband.disableWhenActivates = sensor.ui.connectionSuccessfulPrompt;
+  std::vector<Node*> cards;
+  for (const DisconnectPrompt* prompt : std::initializer_list<const DisconnectPrompt*>{&headband, &sensor})
+    cards.insert(cards.end(), {&prompt->ui.connectingPromptUI, &prompt->ui.connectionSuccessfulPrompt});
+  layer.Add<RoomForMessage>(std::move(cards));
 }
 
 Node& AddHeadbandLights(Node& parent, const Rect& rect) {

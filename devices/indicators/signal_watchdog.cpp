@@ -2,20 +2,36 @@
 
 #include "devices/connection/magene_connection_manager.h"
 #include "devices/connection/vudozider_connection_manager.h"
+#include "devices/managers/mgs_manager.h"
 #include "devices/managers/qhx_manager.h"
 #include "devices/signal_check/signal_quality_check.h"
 #include "foundation/startup/application_manager.h"
 
+namespace {
+
+bool UsesBand() { return ApplicationManager::instance->useVudozIder; }
+bool UsesSensor() { return ApplicationManager::instance->controlBikeViaSensor; }
+
+}  // namespace
+
 std::vector<Event<>*> DeviceLossEvents() {
   std::vector<Event<>*> events;
-  if (const auto& band = VudozIderConnectionManager::instance)
-    events = {&band->e_OnConnectBroken, &band->e_OnBluetoothOff};
-  if (const auto& sensor = MageneConnectionManager::instance) events.push_back(&sensor->e_OnConnectBroken);
+  const auto& band = VudozIderConnectionManager::instance;
+  const auto& sensor = MageneConnectionManager::instance;
+  if (band && UsesBand()) events.push_back(&band->e_OnConnectBroken);
+  if (sensor && UsesSensor()) events.push_back(&sensor->e_OnConnectBroken);
+  if (band && (UsesBand() || UsesSensor())) events.push_back(&band->e_OnBluetoothOff);
   return events;
 }
 
-bool IsHeadbandMissing() {
-  return ApplicationManager::instance->useVudozIder && QHX_Manager::instance && !QHX_Manager::instance->IsConnected();
+bool IsHeadbandMissing() { return UsesBand() && QHX_Manager::instance && !QHX_Manager::instance->IsConnected(); }
+
+bool IsAnyDeviceMissing() {
+  const auto& band = QHX_Manager::instance;
+  const auto& sensor = MGS_Manager::instance;
+  const bool bluetoothOff = band && !band->IsBluetoothEnabled();
+  return IsHeadbandMissing() || (UsesSensor() && ((sensor && !sensor->IsConnected()) || bluetoothOff)) ||
+         (UsesBand() && bluetoothOff);
 }
 
 bool SignalWatchdog::Watch(bool activityRuns) {

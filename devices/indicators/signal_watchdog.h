@@ -5,10 +5,12 @@
 
 #include "engine/core/node.h"
 
-// Those of the connection managers that exist.
+// Those of the connection managers that exist, for the devices that the app uses.
 std::vector<Event<>*> DeviceLossEvents();
 // The app uses the headband, and it is not connected.
 bool IsHeadbandMissing();
+// A device that the app uses is not connected, or Bluetooth is off under it.
+bool IsAnyDeviceMissing();
 
 // Brings up the popup that asks to adjust the headband, and holds its OK button back until the band sits well. An
 // activity's menu keeps one and calls `Watch` in every frame.

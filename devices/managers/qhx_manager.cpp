@@ -170,13 +170,14 @@ void QHX_Manager::InitComplete() {
 
 void QHX_Manager::GetBTStatus(bool on) {
   btStatusFetched = true;
-  bluetoothStatus = on;
+  const bool wasOn = std::exchange(bluetoothStatus, on);
   ClearList();
   if (!on) {
     SetAttempt({});
     bluetoothTurnedOffCallback.Raise();
   }
   SetScanning(on);
+  if (on && !wasOn) bluetoothTurnedOnCallback.Raise();
 }
 
 void QHX_Manager::OnLinkMade(const std::string& address) {

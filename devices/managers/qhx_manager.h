@@ -71,6 +71,8 @@ class QHX_Manager final : public DeviceManager, public HeadbandReadings {
 
   // Like the link's events, these are raised on the main loop.
   Event<> bluetoothTurnedOffCallback;
+  // Bluetooth was off and is on again.
+  Event<> bluetoothTurnedOnCallback;
   // A second's worth of data is in.
   Event<> rawdataGrabbed;
   CommandAcknowledgedEvent onCommandAcknowledged;

@@ -24,6 +24,8 @@ constexpr Seconds SETTLING_TIME = 0.5f;
 constexpr Seconds LATER_HELP_LIMIT = 30;
 // Longer than an electrode's flicker as the rider moves, and far shorter than the wait for help.
 constexpr Seconds CONTACT_LOSS_TIME = 2;
+// An electrode off the skin measures far above any usable impedance, while one that sits badly stays near the range.
+constexpr float OPEN_ELECTRODE_KILO_OHMS = 3000;
 
 constexpr Color LIGHT_GREY = Color::Hex(0xC5CCD6), DARK_GREY = Color::Hex(0x4B5868);
 constexpr int WAITING_PHASES = 3;
@@ -197,7 +199,7 @@ Routine SignalQualityCheck::WatchSignal() {
     const bool allGood = ShowImpedances();
     if (IsHelpShowing()) continue;
     // An electrode off the skin cannot be measured, and waiting for its value would only lead to general help.
-    withoutContact = settings.isEditor || HasContact() ? 0 : withoutContact + Time::Delta();
+    withoutContact = settings.isEditor || ElectrodesTouch() ? 0 : withoutContact + Time::Delta();
     if (withoutContact >= CONTACT_LOSS_TIME) {
       ui.doneButton.SetActive(false);
       ui.contactLostPopup.SetActive(true);
@@ -209,11 +211,12 @@ Routine SignalQualityCheck::WatchSignal() {
   }
 }
 
-bool SignalQualityCheck::HasContact() {
+// In impedance mode the band need not report contact, so an electrode's touch is judged by its impedance.
+bool SignalQualityCheck::ElectrodesTouch() {
   const int counted = Band().channelMode == ChannelMode::FRONTAL_ELECTRODES_ONLY ? FRONTAL_CHANNELS : EEG_CHANNELS;
-  for (int channel = 0; channel < counted; ++channel)
-    if (!IsSignalValid(channel)) return false;
-  return true;
+  const auto impedance = Band().GetEEGImpedance();
+  return std::all_of(impedance.begin(), impedance.begin() + counted,
+                     [](float ohms) { return ohms / OHMS_PER_KILO_OHM <= OPEN_ELECTRODE_KILO_OHMS; });
 }
 
 bool SignalQualityCheck::IsHelpShowing() const {

@@ -123,8 +123,8 @@ class SignalQualityCheck final : public Component {
   bool OfferHelpIfDue(Patience& patience, Node& helpPopup);
   void ShowContact() const;
   bool ShowImpedances() const;
-  // Every electrode that the check counts touches the skin, as the band reports it.
-  static bool HasContact();
+  // Every electrode that the check counts touches the skin, as its impedance tells.
+  static bool ElectrodesTouch();
   void ShowImpedance(const Light& light, bool good) const;
 
   LeadoffSender& sender;

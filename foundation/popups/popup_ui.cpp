@@ -93,10 +93,13 @@ void PopupUI::AutoHide(Seconds seconds, Action actionAfterClose) {
   });
 }
 
+void PopupUI::HideOnTouch(bool hides) {
+  hidesOnTouch = hides;
+  if (auto* veil = widgets.tweenedObject.Get<PointerArea>()) veil->catchesPointer = !hides;
+}
+
 void PopupUI::Update() {
-  if (!hidesOnTouch || !IsShown() || !Input::PointerWentDown()) return;
-  const Node* touched = Input::PressedNode();
-  if (touched && touched->IsWithin(widgets.tweenedObject)) HidePopup();
+  if (hidesOnTouch && IsShown() && Input::PointerWentDown()) HidePopup();
 }
 
 Node* PopupUI::GetPopupComponentViaKey(std::string_view key) const {

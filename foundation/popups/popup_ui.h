@@ -44,9 +44,12 @@ class PopupUI final : public Component {
   // Takes the message away, whether it is shown or waiting; the next one waiting comes up.
   void Withdraw(std::string_view message);
   bool IsShown() const { return widgets.tweenedObject.IsActiveSelf(); }
+  // The box that holds the message, for one that has to make room beside it.
+  Node& Panel() const { return widgets.panel; }
   void AutoHide(Seconds seconds, Action actionAfterClose = {});
-  // For a message without buttons: whether a touch anywhere on it hides it before its time.
-  void HideOnTouch(bool hides) { hidesOnTouch = hides; }
+  // For a message without buttons: whether a touch hides it before its time. A touch on the message stays there; one
+  // beside it goes to what it lands on.
+  void HideOnTouch(bool hides);
   Node* GetPopupComponentViaKey(std::string_view key) const;
 
  private:

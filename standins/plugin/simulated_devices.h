@@ -40,7 +40,12 @@ struct DeviceControls {
   std::optional<int> heartRate;
   std::optional<float> impedanceOhms;
 
-  std::array<bool, 4> contact{true, true, true, true};
+  // By channel; all on the skin unless told otherwise.
+  std::array<bool, EEG_CHANNELS> contact = [] {
+    std::array<bool, EEG_CHANNELS> all{};
+    all.fill(true);
+    return all;
+  }();
   bool upsideDown = false;
   int batteryPercent = 86;
 

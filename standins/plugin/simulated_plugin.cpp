@@ -14,7 +14,8 @@ constexpr double REPORT_PERIOD = 1;
 constexpr double CONNECT_TIME = 0.8;
 constexpr double RADIO_DELAY = 0.1;
 
-constexpr std::array<std::string_view, 4> COMMANDS{"COMMAND_DC_LEADOFF", "COMMAND_AC_LEADOFF", "COMMAND_USE_4_CHANNELS",
+constexpr std::string_view DC_LEADOFF = "COMMAND_DC_LEADOFF", AC_LEADOFF = "COMMAND_AC_LEADOFF";
+constexpr std::array<std::string_view, 4> COMMANDS{DC_LEADOFF, AC_LEADOFF, "COMMAND_USE_4_CHANNELS",
                                                    "COMMAND_USE_2_CHANNELS"};
 
 const SimulatedDevice* FindDevice(std::string_view mac) {
@@ -93,9 +94,9 @@ void SimulatedPlugin::disconnectBT(const std::string& mac) {
 void SimulatedPlugin::grabInputCommand(const std::string& command) {
   PostOnceStarted(RADIO_DELAY, [this, command] {
     if (std::ranges::find(COMMANDS, command) == COMMANDS.end())
-      app->functions.errorLog("unknown command " + command);
-    else
-      Acknowledge(command);
+      return app->functions.errorLog("unknown command " + command);
+    if (command == AC_LEADOFF || command == DC_LEADOFF) measuresImpedance = command == AC_LEADOFF;
+    Acknowledge(command);
   });
 }
 
@@ -205,6 +206,7 @@ void SimulatedPlugin::ReportEverySecond(Link& link) {
 }
 
 void SimulatedPlugin::ReportIdentity(const SimulatedDevice& band) {
+  measuresImpedance = false;
   app->eeg.EEG_GetMCUID(grabMCUID(std::string(band.mac)));
   app->eeg.EEG_GetFirmWareVersion(fmt::format("{}.0-SIM", band.generation));
   app->eeg.EEG_GetCalibrationParameters(std::array{1.f, 1.f, 1.f});
@@ -213,7 +215,8 @@ void SimulatedPlugin::ReportIdentity(const SimulatedDevice& band) {
 
 void SimulatedPlugin::ReportFit(const SimulatedDevice& band, const FitReading& reading) {
   EEGDelegateInterface& eeg = app->eeg;
-  eeg.EEG_ChannelStatus(reading.contact);
+  // Measuring impedance, the band does not tell contact.
+  eeg.EEG_ChannelStatus(measuresImpedance ? decltype(reading.contact){} : reading.contact);
   eeg.EEG_GetImpedance(reading.impedance);
   eeg.EEG_GetAccXYZ(std::span(reading.motion).first(band.generation == 1 ? 3 : 9));
   eeg.EEG_GetConnectionStatus(true);

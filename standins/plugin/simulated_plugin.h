@@ -86,6 +86,8 @@ class SimulatedPlugin final : public DevicePlugin {
   SimulatedRider rider;
   std::array<Link, 2> links;
   bool bluetoothOn = true, scanning = false, streaming = false;
+  // The band is in the lead-off mode that measures impedance rather than contact.
+  bool measuresImpedance = false;
 
   PluginThread worker;
 };

@@ -27,6 +27,7 @@
 #include "foundation/text/text_manager.h"
 #include "foundation/util/system_helper.h"
 #include "tests/city/traffic_watch.h"
+#include "tests/drive/account_steps.h"
 #include "tests/drive/device_steps.h"
 #include "tests/drive/hub_steps.h"
 #include "tests/drive/ride_steps.h"
@@ -452,6 +453,66 @@ TEST_F(RideTest, AGoalLeftOpenGoesWithTheRideAndCoversNoChoiceAfterIt) {
   EXPECT_FALSE(driver.Sees("OkPopup/Popup"));
   driver.Tap("DemoDestinations/A3SR");
   EXPECT_TRUE(session().IsCurrentTaskLocation(A3SR));
+}
+
+// After a rider signs out, the demo starts its own session clock, and rides only with the devices that the player
+// chose: a sensor set aside neither pauses the ride nor speaks nor gives its pedal rate.
+TEST_F(RideTest, TheDemoRidesOnAClockOfItsOwnWithTheDevicesThatThePlayerChose) {
+  OpenAndSetOff();
+  Pedal(72);
+  driver.RunFor(20);
+  ASSERT_GT(session().TimeElapsed, 20);
+  driver.Tap("Pause");
+  driver.Tap("Game_BackToCentre");
+  if (driver.Sees("TwoButtonPopup/button1")) driver.Tap("TwoButtonPopup/button1");
+  driver.WaitForScene(SCENE::TamselCenter);
+  ListenToStory(driver);
+  driver.WaitToSee("OkPopup/button");
+  driver.DismissPopups();
+  driver.Tap("Hub_SignOut");
+  driver.Tap("TwoButtonPopup/button1");
+  driver.WaitForScene(SCENE::Login);
+
+  EnterDemo(driver);
+  OpenConnectionPanel(driver);
+  driver.Tap("Hub_Sensor/Hub_UseDevice");
+  RideOut(driver);
+  EXPECT_LT(session().TimeElapsed, 3);
+  EXPECT_THAT(TextOf("Clock"), testing::StartsWith("00: 00: 0"));
+  driver.Tap("ExpandedMap/Ride_MapClose");
+  driver.DismissPopups();
+  driver.plugin().DropLink(ConnectionType::Sensor);
+  driver.RunFor(15);
+  EXPECT_FALSE(ride().Paused());
+  EXPECT_FALSE(driver.Sees("SensorPrompt/Reconnecting") || driver.Sees("SensorPrompt/Reconnected"));
+  EXPECT_EQ(TextOf("Cadence"), "0");
+  EXPECT_LT(session().TimeElapsed, 20);
+}
+
+// The goal goes through the popups' queue like any message: taken back when the ride's panels go, it lets a message
+// behind it come up, and one still waiting never comes.
+TEST_F(RideTest, TheGoalIsTakenBackWhetherItIsShownOrWaiting) {
+  constexpr const char* OTHER = "CheckInternet";
+  for (const bool goalFirst : {true, false}) {
+    SCOPED_TRACE(goalFirst ? "the goal shown" : "the goal waiting");
+    Steer(driver, &DeviceControls::cadence, 120.f);
+    Open({.from = B1SL, .to = C2BE, .isDemo = true});
+    if (driver.Sees("TaskList")) driver.Tap("TaskList/OK");
+    if (goalFirst) {
+      driver.Tap("ExpandedMap/Ride_MapClose");
+      PopupManager::instance->Show_OkPopup({.body = OTHER});
+    } else {
+      PopupManager::instance->Show_OkPopup({.body = OTHER});
+      driver.WaitToSee("ExpandedMap").Get<ExpandedMap>()->Close();
+    }
+    ASSERT_TRUE(driver.SeesText(goalFirst ? "Goal" : OTHER));
+    driver.WaitToSee("DemoDestinations", 60);
+    EXPECT_TRUE(driver.SeesText(OTHER));
+    driver.Tap("OkPopup/button");
+    driver.Step(2);
+    EXPECT_FALSE(PopupManager::instance->IsAnyShown()) << driver.DescribeScreen();
+    driver.Restart();
+  }
 }
 
 TEST_F(RideTest, AnExplorerRidesWithoutAnAccountAndChoosesTheWay) {

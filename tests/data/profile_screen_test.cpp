@@ -7,6 +7,7 @@
 #include "engine/widgets/image.h"
 #include "foundation/controls/dropdown_options.h"
 #include "foundation/kit/kit.h"
+#include "foundation/popups/popup_manager.h"
 #include "foundation/settings/settings_manager.h"
 #include "platform/strings.h"
 #include "tests/data/screens_fixture.h"
@@ -355,6 +356,28 @@ TEST_F(ProfileScreen, TheSummaryAndTheSingleEditorShowTheProfile) {
 }
 
 }  // namespace
+// A tap beside the confirmation of a save goes to what it lands on, at once.
+TEST_F(ProfileScreen, ATapBesideTheConfirmationOfASaveCountsAtOnce) {
+  Open();
+  for (const double after : {0.2, 0.9}) {
+    SCOPED_TRACE(after);
+    Edit("Gender");
+    Turn("Wheel", 1);
+    Tap("SaveProperty");
+    WaitFor("the confirmation", [this] { return SeesText("ProfileUpdated") && !Sees("WaitBlocker/Blocker"); });
+    RunFor(after);
+    ASSERT_TRUE(Sees("ButtonlessPopup/Popup"));
+    const Box change = Find("NameRow/ChangeProperty")->WorldBox();
+    ASSERT_FALSE(change.Overlaps(PopupManager::instance->panels.buttonlessPopup.Panel().WorldBox()));
+    TapAt(change.Center());
+    Step();
+    EXPECT_FALSE(Sees("ButtonlessPopup/Popup"));
+    EXPECT_TRUE(RunUntil([this] { return Sees("EditName/SaveProperty"); }, 0.5));
+    Tap("EditName/Button_Cancel");
+    RunFor(AccountDisplayPopUpUI::TRANSITION);
+  }
+}
+
 // The confirmation of a save must not hold the screen without a word: a tap on it lets the player go on at once.
 TEST_F(ProfileScreen, ATapOnTheConfirmationOfASaveIsNotLost) {
   Open();

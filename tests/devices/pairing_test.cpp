@@ -12,7 +12,9 @@
 #include "devices/qr/qr_scanner.h"
 #include "devices/running_activity.h"
 #include "devices/signal_check/signal_quality_check.h"
+#include "engine/ui/screen.h"
 #include "foundation/kit/kit.h"
+#include "foundation/popups/popup_manager.h"
 #include "foundation/startup/application_manager.h"
 #include "foundation/text/text_manager.h"
 #include "tests/drive/device_steps.h"
@@ -299,9 +301,13 @@ TEST_F(SignalCheck, DoneIsOfferedOnlyWhileEveryImpedanceIsInRange) {
 TEST_F(SignalCheck, ContactLostWhileMeasuringIsNamedAndLeadsBackToTheContactStep) {
   OpenCheck();
   WaitToSee("SignalCheck");
+  Steer(*this, &DeviceControls::impedanceOhms, 2'500'000.f);
+  RunFor(4);
+  EXPECT_FALSE(Sees("ContactLost")) << "an electrode that sits badly still touches";
+  Steer(*this, &DeviceControls::impedanceOhms, std::optional<float>());
   RunFor(1);
   Steer(*this, &DeviceControls::contact, std::array{true, true, false, true});
-  WaitFor("the band to report it", [] { return !Band().GetChannelStatus(2); });
+  WaitFor("the band to measure it", [] { return Band().GetEEGImpedance()[2] > 3e6; });
   RunFor(1.5);
   EXPECT_FALSE(Sees("ContactLost")) << "a flicker is no loss";
   RunFor(1);
@@ -424,6 +430,34 @@ TEST_F(InActivity, WithBothAwayTheHeadbandsPromptComesFirstAndOffersTheWayBack) 
   // The good news waits for its OK.
   for (int shown = 0; shown < 2 && Sees("Reconnected/OK"); ++shown) Tap("Reconnected/OK");
   EXPECT_FALSE(Sees("DevicePrompts/Veil"));
+}
+
+// Bluetooth going off brings the prompt and the message together; neither covers the other, and Bluetooth coming
+// back takes the message away, so that only the good news is left to answer.
+TEST_F(InActivity, TheBluetoothMessageStandsClearOfThePromptAndGoesWhenBluetoothIsBack) {
+  const auto expectApart = [this](std::string_view when) {
+    const Box message = PopupManager::instance->panels.okPopup2.Panel().WorldBox();
+    const Box prompt = WaitToSee("HeadbandPrompt/Reconnecting").WorldBox();
+    EXPECT_FALSE(message.Overlaps(prompt)) << when;
+    EXPECT_TRUE(Screen::Current().HitTest(message.Center())->IsWithin(*Find("OkPopup2"))) << when;
+  };
+  PressKey(Key('b'));
+  WaitFor("the message", [this] { return SeesText("BluetoothTurnedOff"); });
+  RunFor(1);
+  expectApart("while the prompt waits");
+  RunFor(15);
+  ASSERT_TRUE(Sees("HeadbandPrompt/Device_BackToCenter"));
+  expectApart("with the way back offered");
+
+  PressKey(Key('b'));
+  WaitFor("both devices", [] { return Band().IsConnected() && Sensor().IsConnected(); });
+  RunFor(1);
+  EXPECT_FALSE(SeesText("BluetoothTurnedOff"));
+  EXPECT_FALSE(Sees("OkPopup2/button"));
+  for (int shown = 0; shown < 2 && Sees("Reconnected/OK"); ++shown) Tap("Reconnected/OK");
+  EXPECT_FALSE(Sees("DevicePrompts/Veil") || PopupManager::instance->IsAnyShown());
+  const Box message = PopupManager::instance->panels.okPopup2.Panel().WorldBox();
+  EXPECT_NEAR(message.Center().y, Screen::Size().y / 2, 1) << "alone, a message stands in the middle again";
 }
 
 TEST_F(InActivity, TheBluetoothMessageEndsOnlyTheLinksThatWentDownUnreported) {

@@ -79,8 +79,12 @@ TEST_F(Frame, APauseHoldsTheBannerTheTimeAndTheScoreAndEachWayOutOfItWorks) {
   EXPECT_EQ(RecordsOnServer(), 1);
 }
 
-TEST_F(Frame, ALinkLostInAnyStatePausesPlayAndTheGameStillComesToItsEnd) {
+// A loss pauses play at once. One that comes before play pauses it only if the device is still away when play begins;
+// in the countdown it is kept away until then.
+TEST_F(Frame, ALinkLostInAnyStatePausesPlayOnlyWhileTheDeviceIsAwayAndTheGameStillComesToItsEnd) {
   for (const ConnectionType device : {ConnectionType::Headband, ConnectionType::Sensor}) {
+    const auto inReach =
+        device == ConnectionType::Headband ? &DeviceControls::headbandsInReach : &DeviceControls::sensorInReach;
     for (const State state :
          {State::Menu, State::Start, State::Countdown, State::Play, State::Pause, State::End, State::Results}) {
       SCOPED_TRACE(fmt::format("device {} in {}", static_cast<int>(device), StateName(state)));
@@ -91,15 +95,20 @@ TEST_F(Frame, ALinkLostInAnyStatePausesPlayAndTheGameStillComesToItsEnd) {
       if (state == State::Pause) driver.Tap("Pause");
       if (state == State::End) PlayUntil(driver, Skill::Perfect, "its end", [] { return Now() == State::End; });
       if (state == State::Results) PlayToResults(driver, Skill::Perfect);
+      const bool awayInPlay = state == State::Countdown || state == State::Play || state == State::Pause;
+      if (state == State::Countdown) Steer(driver, inReach, false);
       driver.plugin().DropLink(device);
+      if (state == State::Countdown) {
+        driver.WaitFor("play", [] { return Now() >= State::Play; });
+        Steer(driver, inReach, true);
+      }
       driver.RunFor(20);
       driver.DismissPopups();
-      // A loss at the end of a game pauses the next one.
       if (state >= State::End) driver.Tap("Game_PlayAgain");
       StartGame(driver);
       driver.Step();
-      ASSERT_EQ(Now(), State::Pause);
-      driver.Tap("Game_Resume");
+      ASSERT_EQ(Now(), awayInPlay ? State::Pause : State::Play);
+      if (awayInPlay) driver.Tap("Game_Resume");
       PlayToResults(driver, Skill::Perfect);
       EXPECT_TRUE(TheGame().IsPassed());
     }

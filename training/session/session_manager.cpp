@@ -42,6 +42,14 @@ void SessionManager::OnCreate() {
   if (LoginManager::instance) LoginManager::instance->e_OnLoginSuccessful.Add(*this, &SessionManager::LoadModuleData);
 }
 
+// Whoever comes after the sign-in screen, a person or the demo, starts a session clock of their own.
+void SessionManager::Start() {
+  if (instance == this && SceneLoader::instance)
+    SceneLoader::instance->e_OnLevelLoaded.Add(*this, [this] {
+      if (SceneLoader::instance->CurrentActiveScene == SCENE::Login) TimeElapsed = 0;
+    });
+}
+
 void SessionManager::LoadModuleData() { RestartRoutine(loading, LoadRoutine()); }
 
 Routine SessionManager::LoadRoutine() {

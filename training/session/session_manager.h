@@ -118,7 +118,7 @@ class SessionManager final : public Component {
 
   // Null until the first sign-in.
   std::shared_ptr<BrainTrainingModuleData> moduleData;
-  // Seconds of games and rides since the sign-in.
+  // Seconds of games and rides since the sign-in, or since the demo began.
   float TimeElapsed = 0;
   // The module data is being loaded and synced.
   bool SettingUp = false;
@@ -130,6 +130,7 @@ class SessionManager final : public Component {
 
  private:
   void OnCreate() override;
+  void Start() override;
 
   Routine LoadRoutine();
   Routine PackInTheBackground(std::function<void(Status)> done);

@@ -3,6 +3,7 @@
 #include "devices/connection/magene_connection_manager.h"
 #include "devices/indicators/indicators_scene.h"
 #include "devices/managers/qhx_manager.h"
+#include "devices/running_activity.h"
 #include "foundation/kit/kit.h"
 #include "foundation/startup/application_manager.h"
 #include "tests/drive/device_steps.h"
@@ -135,7 +136,9 @@ const TourStop SENSOR_SCREENS("devices-sensor", [](Driver& driver) {
   driver.SettledShot("connected-sensor-screen");
 });
 
+// As in a game, where a lost device is told by its prompt alone.
 void BuildIndicatorSheet(Node& root) {
+  root.Add<RunningActivity>(RunningActivity::Kind::Game, [] { return true; });
   Node& stage = kit::Stage(root, "shell/hub_backdrop");
   Node& row = kit::Row(stage, {.gap = theme::GAP}, Rect::At(anchor::TOP, {0, -theme::GAP}));
   AddHeadbandLights(row);
@@ -174,6 +177,17 @@ const TourStop PROMPTS("devices-prompts", [](Driver& driver) {
     driver.SettledShot(fmt::format("{}-back", name));
     driver.Tap("Reconnected/OK");
   }
+
+  // Shown only to somebody signed in, or in the demo.
+  ApplicationManager::instance->isDemo = true;
+  driver.plugin().SetBluetooth(false);
+  driver.WaitFor("the message", [&] { return driver.SeesText("BluetoothTurnedOff"); });
+  driver.SettledShot("bluetooth-off");
+  driver.plugin().SetBluetooth(true);
+  driver.WaitFor("the message to go", [&] { return !driver.SeesText("BluetoothTurnedOff"); });
+  driver.SettledShot("bluetooth-back");
+  ConnectDevices(driver);
+  driver.Tap("Reconnected/OK");
 });
 
 }  // namespace

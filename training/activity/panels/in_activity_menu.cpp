@@ -37,10 +37,16 @@ void BrainTraining_InActivityMenu::Update() {
     Game().IsPauseState() ? tween->Pause() : tween->Resume();
 }
 
+void BrainTraining_InActivityMenu::ForcePause() {
+  if (Game().IsPlayState()) return Pause();
+  pauseOwed = !Game().IsPauseState();
+}
+
+// A device that is back by the time play begins owes no pause.
 void BrainTraining_InActivityMenu::TakeOwedPause() {
   if (!pauseOwed || !(Game().IsPlayState() || Game().IsPauseState())) return;
   pauseOwed = false;
-  if (Game().IsPlayState()) Pause();
+  if (Game().IsPlayState() && IsAnyDeviceMissing()) Pause();
 }
 
 void BrainTraining_InActivityMenu::CloseAdjustPopup() {

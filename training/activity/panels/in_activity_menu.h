@@ -34,12 +34,9 @@ class BrainTraining_InActivityMenu final : public Component {
   // Readies the frame for a change of scene.
   void Quit();
   void SetTimeScaleToNormal() { Time::SetScale(1); }
-  // Pauses as soon as the game is in play. A loss that comes while the menu is switched off, on the results screen,
-  // still pauses the next play.
-  void ForcePause() {
-    pauseOwed = true;
-    TakeOwedPause();
-  }
+  // Pauses in play at once, and otherwise as soon as the game is in play, if a device is still missing then. A loss
+  // that comes while the menu is switched off, on the results screen, counts for the next play.
+  void ForcePause();
   void CloseAdjustPopup();
   // For a pause that ends by no button of theirs.
   void HidePausePanels() const;
