@@ -342,4 +342,24 @@ TEST_F(FaultyServer, ANumberThatItsFieldCannotHoldIsABadAnswerAndChangesNothing)
   EXPECT_EQ(module->GetTotalDistanceTravelled(), std::numeric_limits<int>::max());
 }
 
+// The address names the user and the folders, so what is no address signs nobody in.
+TEST_F(FaultyServer, AnAnswerWhoseAddressIsNoAddressSignsNobodyIn) {
+  const std::string folder = LocalDataSystem::GetUserSavePath();
+  const Json notAddresses[] = {12, "12", "mei", "mei@", "@example.com", "mei lin@example.com", true};
+  for (const Json& address : notAddresses) {
+    SCOPED_TRACE(DumpJson(address));
+    failures.clear();
+    const Json userInfo = {{"id", 12}, {"emailAddress", address}, {"name", "Mei"}};
+    server->Inject({.kind = Kind::Garbage, .path = HTTP::API_USERINFO, .times = 1, .body = DumpJson(userInfo)});
+    LoginManager::instance->Login(EMAIL, PASSWORD);
+    RunFor(2);
+    EXPECT_EQ(failures.size(), 1u);
+    EXPECT_EQ(SignedInToken()->GetEmail(), EMAIL);
+    EXPECT_EQ(AccountManager::instance->GetUserProfile()->GetEmail(), EMAIL);
+    EXPECT_EQ(LocalDataSystem::GetUserSavePath(), folder);
+  }
+  SignIn();
+  EXPECT_EQ(LocalDataSystem::GetUserSavePath(), folder);
+}
+
 }  // namespace
