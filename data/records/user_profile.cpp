@@ -21,7 +21,7 @@ std::string Bounded(std::string text, const char* key) {
 }
 
 // The address names the user and the user's folders, so it must be one: a text with a name and a domain on either side
-// of an "@", and no blank in it. A number, or a word without its domain, is no address, whichever form would take it.
+// of an "@", and no blank in it. A number, or a word without its domain, is no address.
 std::string Address(const Json& json, const ServerAnswer& answer) {
   constexpr const char* KEY = "emailAddress";
   std::string address = Bounded(answer.RequiredText(KEY), KEY);
