@@ -194,12 +194,12 @@ void BrainTrainingModuleData::ReadServerAnswer(const Json& json, std::string_vie
 
 void BrainTrainingModuleData::ReadHistory(const Json& json) {
   const ServerAnswer answer(json);
-  const double serverCadence = answer.Number("averageCadence").value_or(0);
+  const double serverCadence = answer.Number("averageCadence", AMOUNT).value_or(0);
   const Totals newTotals{
-      .gameDurationInSeconds = answer.RequiredWholePart("totalGameDurationInSeconds"),
-      .gamesPlayed = answer.RequiredWholePart("totalGamesPlayed"),
-      .cyclingDurationInSeconds = answer.RequiredWholePart("totalCyclingDurationInSeconds"),
-      .distanceTravelled = answer.RequiredWholePart("totalDistanceTravelledInMeter"),
+      .gameDurationInSeconds = answer.RequiredWholePart("totalGameDurationInSeconds", AMOUNT),
+      .gamesPlayed = answer.RequiredWholePart("totalGamesPlayed", AMOUNT),
+      .cyclingDurationInSeconds = answer.RequiredWholePart("totalCyclingDurationInSeconds", AMOUNT),
+      .distanceTravelled = answer.RequiredWholePart("totalDistanceTravelledInMeter", AMOUNT),
       .averageCadence = static_cast<int>(std::lrint(serverCadence)),
       .cyclingCompleted = totals.cyclingCompleted,
       .cadenceSum = SumOf(serverCadence, totals.cyclingCompleted),

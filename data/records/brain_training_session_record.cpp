@@ -62,9 +62,9 @@ void BrainTrainingSessionRecord::ReadServerAnswer(const Json& json, std::string_
   Summary newSummary{
       .dateTimeStarted = answer.Text("dateTimePlayed").value_or(""),
       .dateTimeCompleted = answer.Text("dateTimeCompleted").value_or(""),
-      .averageAttention = answer.RequiredWholePart("averageAttention"),
-      .averageHeartRate = answer.RequiredWholePart("averageHeartRate"),
-      .averageSPO2 = answer.WholePart("averageSPO2").value_or(0),
+      .averageAttention = answer.RequiredWholePart("averageAttention", PERCENT),
+      .averageHeartRate = answer.RequiredWholePart("averageHeartRate", AMOUNT),
+      .averageSPO2 = answer.WholePart("averageSPO2", PERCENT).value_or(0),
       .mentalState = answer.Text("mentalState").value_or(""),
       .sessionEvents = answer.Text("sessionEvents").value_or(""),
   };
@@ -81,7 +81,7 @@ void BrainTrainingSessionRecord::ReadServerAnswer(const Json& json, std::string_
       .behaviourSpatialScore = answer.RequiredWholePart("behaviourSpatialScore"),
       .behaviourDecisionScore = answer.RequiredWholePart("behaviourDecisionScore"),
       .behaviourMultitaskScore = answer.RequiredWholePart("behaviourMultiTaskScore"),
-      .timeTaken = answer.RequiredWholePart("timeTakenInSeconds"),
+      .timeTaken = answer.RequiredWholePart("timeTakenInSeconds", AMOUNT),
   };
   summary = std::move(newSummary);
   sessionID = answer.Text("id").value_or("");

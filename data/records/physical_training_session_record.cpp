@@ -54,21 +54,21 @@ void PhysicalTrainingSessionRecord::ReadServerAnswer(const Json& json, std::stri
   Summary newSummary{
       .dateTimeStarted = answer.RequiredText("dateTimePlayed"),
       .dateTimeCompleted = answer.RequiredText("dateTimeCompleted"),
-      .averageHeartRate = answer.RequiredWholePart("averageHeartRate"),
-      .averageSPO2 = answer.RequiredWholePart("averageSPO2"),
+      .averageHeartRate = answer.RequiredWholePart("averageHeartRate", AMOUNT),
+      .averageSPO2 = answer.RequiredWholePart("averageSPO2", PERCENT),
       .mentalState = answer.RequiredText("mentalState"),
       .sessionEvents = answer.RequiredText("sessionEvents"),
   };
   const Ride newRide{
       .cyclingNo = answer.RequiredWholePart("cyclingNo"),
-      .averageCadence = answer.RequiredWholePart("averageCadence"),
-      .noOfAlerts = answer.RequiredWholePart("noOfAlerts"),
+      .averageCadence = answer.RequiredWholePart("averageCadence", AMOUNT),
+      .noOfAlerts = answer.RequiredWholePart("noOfAlerts", AMOUNT),
       .cyclingScore = answer.RequiredWholePart("cyclingScore"),
-      .expectedTimeTaken = answer.RequiredWholePart("expectedTimeTakenInSeconds"),
-      .timeTaken = answer.RequiredWholePart("timeTakenInSeconds"),
+      .expectedTimeTaken = answer.RequiredWholePart("expectedTimeTakenInSeconds", AMOUNT),
+      .timeTaken = answer.RequiredWholePart("timeTakenInSeconds", AMOUNT),
       .isPassed = answer.RequiredBool("isPassed"),
   };
-  distanceTravelled = answer.RequiredWholePart("distanceTravelledInMeters");
+  distanceTravelled = answer.RequiredWholePart("distanceTravelledInMeters", AMOUNT);
   ride = newRide;
   summary = std::move(newSummary);
   sessionID = std::move(id);

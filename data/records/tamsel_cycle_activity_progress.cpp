@@ -38,6 +38,8 @@ PerLevel<T> ReadList(const std::vector<std::string>& entries, auto parse) {
     values[i] = static_cast<T>(parse(entries[i]).value_or(0));
   return values;
 }
+std::optional<double> ReadNumber(std::string_view entry) { return ParseNumber(entry); }
+std::optional<int> ReadWholePart(std::string_view entry) { return ParseWholePart(entry); }
 
 template <class T>
 void RaiseTo(PerLevel<T>& values, const PerLevel<T>& others) {
@@ -106,11 +108,11 @@ void TamselCycleActivityProgress::ReadServerAnswer(const Json& json, std::string
   const ServerAnswer answer(json);
   const int unlocked = answer.RequiredWholePart("maxUnlockedLevel");
   levels = {
-      .highestAttentionScore = ReadList<float>(answer.Entries(ATTENTION_KEY), ParseNumber),
-      .highestRelaxationScore = ReadList<float>(answer.Entries(RELAXATION_KEY), ParseNumber),
-      .timeSpent = static_cast<float>(answer.RequiredNumber("timeSpent")),
+      .highestAttentionScore = ReadList<float>(answer.Entries(ATTENTION_KEY), ReadNumber),
+      .highestRelaxationScore = ReadList<float>(answer.Entries(RELAXATION_KEY), ReadNumber),
+      .timeSpent = static_cast<float>(answer.RequiredNumber("timeSpent", MILLISECONDS)),
       .maxUnlockedLevel = unlocked > 0 ? unlocked : levels.maxUnlockedLevel,
-      .highestScore = ReadList<int>(answer.Entries(SCORE_KEY), ParseWholePart),
+      .highestScore = ReadList<int>(answer.Entries(SCORE_KEY), ReadWholePart),
       .passed = ReadList<bool>(answer.Entries(PASSED_KEY), ParseBoolWord),
   };
   locationID = answer.Text("gameId").value_or(locationID);

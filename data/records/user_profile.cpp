@@ -1,5 +1,8 @@
 #include "data/records/user_profile.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "data/store/server_answer.h"
 #include "foundation/net/http.h"
 #include "platform/strings.h"
@@ -15,6 +18,18 @@ constexpr size_t MAX_FIELD_CHARACTERS = 254;
 std::string Bounded(std::string text, const char* key) {
   if (CharacterCount(text) > MAX_FIELD_CHARACTERS) throw RecordFormatError(fmt::format("\"{}\" is too long", key));
   return text;
+}
+
+// The address names the user and the user's folders, so it must be one: a text with a name and a domain on either side
+// of an "@", and no blank in it. A number, or a word without its domain, is no address.
+std::string Address(const Json& json, const ServerAnswer& answer) {
+  constexpr const char* KEY = "emailAddress";
+  std::string address = Bounded(answer.RequiredText(KEY), KEY);
+  const size_t at = address.rfind('@');
+  const bool blank = std::ranges::any_of(address, [](unsigned char letter) { return std::isspace(letter) != 0; });
+  if (!json.at(KEY).is_string() || at == std::string::npos || at == 0 || at + 1 == address.size() || blank)
+    throw RecordFormatError(fmt::format("\"{}\" is no address", KEY));
+  return address;
 }
 
 }  // namespace
@@ -83,7 +98,7 @@ void UserProfile::ReadServerAnswer(const Json& json, std::string_view) {
       .userID = answer.RequiredInteger("id"),
       // Kept whole, so that an upload of other fields gives the server back the name it has.
       .name = answer.RequiredText("name"),
-      .email = Bounded(answer.RequiredId("emailAddress"), "emailAddress"),
+      .email = Address(json, answer),
       .birthday = Bounded(answer.Text("dob").value_or(DEFAULT_BIRTHDAY), "dob"),
       .gender = answer.Bool("isMale").value_or(true) ? MALE : FEMALE,
       .country = Bounded(answer.Text("country").value_or(DEFAULT_COUNTRY), "country"),

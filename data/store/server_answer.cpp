@@ -9,6 +9,9 @@
 
 namespace {
 
+// The least number whose whole part no int holds.
+constexpr double INT_BEYOND = 2147483648.0;
+
 [[noreturn]] void Refuse(const char* key) {
   throw RecordFormatError(fmt::format("\"{}\" is missing or unreadable", key));
 }
@@ -21,18 +24,19 @@ T Require(std::optional<T> value, const char* key) {
 
 }  // namespace
 
-std::optional<int> ParseWholePart(std::string_view text) {
-  const auto number = ParseNumber(text);
-  if (!number) return std::nullopt;
+std::optional<int> ParseWholePart(std::string_view text, Bounds bounds) {
+  const auto number = ParseNumber(text, bounds);
+  if (!number || !(std::abs(*number) < INT_BEYOND)) return std::nullopt;
   return static_cast<int>(*number);
 }
 
-std::optional<double> ParseNumber(std::string_view text) {
+std::optional<double> ParseNumber(std::string_view text, Bounds bounds) {
   const std::string trimmed = Trim(text);
   const char* const end = trimmed.data() + trimmed.size();
   double number = 0;
   const auto parsed = std::from_chars(trimmed.data(), end, number);
-  if (parsed.ec != std::errc{} || parsed.ptr != end || !(std::abs(number) <= MAX_SERVER_NUMBER)) return std::nullopt;
+  if (parsed.ec != std::errc{} || parsed.ptr != end || !(number >= bounds.least && number <= bounds.most))
+    return std::nullopt;
   return number;
 }
 
@@ -54,9 +58,13 @@ std::optional<std::string> ServerAnswer::Text(const char* key) const {
 
 std::optional<int> ServerAnswer::Integer(const char* key) const { return ParseInt(Text(key).value_or("")); }
 
-std::optional<int> ServerAnswer::WholePart(const char* key) const { return ParseWholePart(Text(key).value_or("")); }
+std::optional<int> ServerAnswer::WholePart(const char* key, Bounds bounds) const {
+  return ParseWholePart(Text(key).value_or(""), bounds);
+}
 
-std::optional<double> ServerAnswer::Number(const char* key) const { return ParseNumber(Text(key).value_or("")); }
+std::optional<double> ServerAnswer::Number(const char* key, Bounds bounds) const {
+  return ParseNumber(Text(key).value_or(""), bounds);
+}
 
 std::optional<bool> ServerAnswer::Bool(const char* key) const { return ParseBoolWord(Text(key).value_or("")); }
 
@@ -78,8 +86,10 @@ std::string ServerAnswer::RequiredId(const char* key) const {
 }
 
 int ServerAnswer::RequiredInteger(const char* key) const { return Require(Integer(key), key); }
-int ServerAnswer::RequiredWholePart(const char* key) const { return Require(WholePart(key), key); }
-double ServerAnswer::RequiredNumber(const char* key) const { return Require(Number(key), key); }
+int ServerAnswer::RequiredWholePart(const char* key, Bounds bounds) const {
+  return Require(WholePart(key, bounds), key);
+}
+double ServerAnswer::RequiredNumber(const char* key, Bounds bounds) const { return Require(Number(key, bounds), key); }
 bool ServerAnswer::RequiredBool(const char* key) const { return Require(Bool(key), key); }
 
 const Json& ServerAnswer::RequiredArray(const char* key) const {

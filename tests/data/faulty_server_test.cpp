@@ -239,15 +239,19 @@ TEST_F(FaultyServer, AProfileNameLongerThanTheFormsTakeSignsInAndOtherLongTextsD
   }
 }
 
-// Beyond what a record can hold, a number would overflow a total or a sum, or turn into "INF" in the next upload.
-TEST_F(FaultyServer, ANumberBeyondWhatARecordHoldsIsABadAnswerAndChangesNothing) {
+// Each number is held to what its field means. Beyond that it would overflow a total or a sum, turn into "INF" in the
+// next upload, or show as "-7 Games".
+TEST_F(FaultyServer, ANumberThatItsFieldCannotHoldIsABadAnswerAndChangesNothing) {
   Finish(Ride(900));
-  Json ride = Held().tasks.at(0);
-  const auto history = [&ride](const char* key, const Json& value) {
+  Finish(Game(5));
+  const Json tasks = Held().tasks;
+  const auto history = [&tasks](const char* key, const Json& value) {
     Json answer = {
         {"totalGameDurationInSeconds", 60},     {"totalGamesPlayed", 1}, {"totalCyclingDurationInSeconds", 58},
-        {"totalDistanceTravelledInMeter", 900}, {"averageCadence", 55},  {"data", Json::array({ride})}};
-    (answer.contains(key) ? answer[key] : answer["data"][0][key]) = value;
+        {"totalDistanceTravelledInMeter", 900}, {"averageCadence", 55},  {"data", tasks}};
+    if (answer.contains(key)) answer[key] = value;
+    for (Json& task : answer["data"])
+      if (!answer.contains(key) && task.contains(key)) task[key] = value;
     return DumpJson(answer);
   };
   const auto progress = [](const char* key, const Json& value) {
@@ -264,12 +268,28 @@ TEST_F(FaultyServer, ANumberBeyondWhatARecordHoldsIsABadAnswerAndChangesNothing)
       {HTTP::API_QUERYTASK_TAMSELCYCLE, history("averageHeartRate", 1e300)},
       {HTTP::API_QUERYTASK_TAMSELCYCLE, history("timeTakenInSeconds", -3e9)},
       {HTTP::API_TAMSELCYCLEACTIVITYPROGRESS, progress("timeSpent", 1e39)},
+      // No count, sum, time, distance or rate is below zero, and no share is above 100 %.
+      {HTTP::API_QUERYTASK_TAMSELCYCLE, history("totalGamesPlayed", -7)},
+      {HTTP::API_QUERYTASK_TAMSELCYCLE, history("totalCyclingDurationInSeconds", "-1")},
+      {HTTP::API_QUERYTASK_TAMSELCYCLE, history("noOfAlerts", -7)},
+      {HTTP::API_QUERYTASK_TAMSELCYCLE, history("distanceTravelledInMeters", -0.5)},
+      {HTTP::API_QUERYTASK_TAMSELCYCLE, history("averageHeartRate", -60)},
+      {HTTP::API_QUERYTASK_TAMSELCYCLE, history("averageSPO2", 101)},
+      {HTTP::API_QUERYTASK_TAMSELCYCLE, history("averageAttention", 250)},
+      {HTTP::API_QUERYTASK_TAMSELCYCLE, history("timeTakenInSeconds", -30)},
+      {HTTP::API_TAMSELCYCLEACTIVITYPROGRESS, progress("timeSpent", -1)},
+      // Over thirty years at one place.
+      {HTTP::API_TAMSELCYCLEACTIVITYPROGRESS, progress("timeSpent", 1.1e12)},
   };
   const auto shown = [this] {
     const auto rides = module->GetRecentCyclingSessionRecords();
-    return fmt::format("{} {} {} {} {} {} {} {}", module->GetTotalGamesPlayed(), module->GetTotalDistanceTravelled(),
-                       rides.size(), rides.at(0)->GetDistanceTravelled(), rides.at(0)->GetHeartRate(),
-                       rides.at(0)->GetTimeTakenInSeconds(), module->GetActivityProgress("B2SL")->BuildUploadBody(),
+    const auto games = module->GetRecentBrainTrainingSessionRecords();
+    return fmt::format("{} {} {} {} {} {} {} {} {} {} {} {} {}", module->GetTotalGamesPlayed(),
+                       module->GetTotalDistanceTravelled(), module->GetTotalCyclingDuration(),
+                       module->GetOverallAverageCadence(), rides.size(), rides.at(0)->GetDistanceTravelled(),
+                       rides.at(0)->GetHeartRate(), rides.at(0)->GetNumAlerts(), rides.at(0)->GetSPO2(),
+                       games.at(0)->GetAverageAttention(), games.at(0)->GetGame().timeTaken,
+                       module->GetActivityProgress("B2SL")->BuildUploadBody(),
                        module->GetActivityProgress("B2SL")->GetMaxUnlockedLevel());
   };
   module->LoadFromServer();
@@ -284,6 +304,22 @@ TEST_F(FaultyServer, ANumberBeyondWhatARecordHoldsIsABadAnswerAndChangesNothing)
     EXPECT_EQ(shown(), before);
     Mend();
   }
+
+  // An optional value that no record can hold reads as missing.
+  Break({.kind = Kind::Garbage, .path = HTTP::API_QUERYTASK_TAMSELCYCLE, .body = history("averageCadence", -7)});
+  module->LoadFromServer();
+  ASSERT_TRUE(RunUntil([&] { return !module->IsLoading(); }));
+  EXPECT_EQ(module->GetOverallAverageCadence(), 0);
+  Mend();
+
+  // Weeks at one place are a real time in milliseconds: twelve days are taken, and the place opens at its level.
+  Break(
+      {.kind = Kind::Garbage, .path = HTTP::API_TAMSELCYCLEACTIVITYPROGRESS, .body = progress("timeSpent", 1.0368e9)});
+  module->LoadFromServer();
+  ASSERT_TRUE(RunUntil([&] { return !module->IsLoading(); }));
+  EXPECT_THAT(module->GetActivityProgress("B2SL")->BuildUploadBody(), HasSubstr(R"("timeSpent":1036800000)"));
+  EXPECT_EQ(module->GetActivityProgress("B2SL")->GetMaxUnlockedLevel(), 2);
+  Mend();
 
   // A list entry that no float can hold reads as nothing, and the next upload holds a number in its place.
   Break({.kind = Kind::Garbage,
@@ -304,6 +340,26 @@ TEST_F(FaultyServer, ANumberBeyondWhatARecordHoldsIsABadAnswerAndChangesNothing)
   ASSERT_EQ(module->GetTotalDistanceTravelled(), 1'000'000'000);
   for (int i = 0; i < 2; ++i) module->AddTotalDistanceTravelled(1'000'000'000);
   EXPECT_EQ(module->GetTotalDistanceTravelled(), std::numeric_limits<int>::max());
+}
+
+// The address names the user and the folders, so what is no address signs nobody in.
+TEST_F(FaultyServer, AnAnswerWhoseAddressIsNoAddressSignsNobodyIn) {
+  const std::string folder = LocalDataSystem::GetUserSavePath();
+  const Json notAddresses[] = {12, "12", "mei", "mei@", "@example.com", "mei lin@example.com", true};
+  for (const Json& address : notAddresses) {
+    SCOPED_TRACE(DumpJson(address));
+    failures.clear();
+    const Json userInfo = {{"id", 12}, {"emailAddress", address}, {"name", "Mei"}};
+    server->Inject({.kind = Kind::Garbage, .path = HTTP::API_USERINFO, .times = 1, .body = DumpJson(userInfo)});
+    LoginManager::instance->Login(EMAIL, PASSWORD);
+    RunFor(2);
+    EXPECT_EQ(failures.size(), 1u);
+    EXPECT_EQ(SignedInToken()->GetEmail(), EMAIL);
+    EXPECT_EQ(AccountManager::instance->GetUserProfile()->GetEmail(), EMAIL);
+    EXPECT_EQ(LocalDataSystem::GetUserSavePath(), folder);
+  }
+  SignIn();
+  EXPECT_EQ(LocalDataSystem::GetUserSavePath(), folder);
 }
 
 }  // namespace

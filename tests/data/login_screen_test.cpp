@@ -194,6 +194,21 @@ TEST_F(LoginScreen, AnAddressThatTheServerWritesOtherwiseKeepsTheUsersFolder) {
   EXPECT_FALSE(Exists(ToUpper(account.email)));
 }
 
+// The address names the user's folders, so an answer with a number in its place signs nobody in.
+TEST_F(LoginScreen, AnAnswerWithANumberForTheAddressSignsNobodyIn) {
+  server().AddAccount(account.email, account.password);
+  server().Inject({.kind = Kind::Garbage,
+                   .path = HTTP::API_USERINFO,
+                   .times = 1,
+                   .body = R"({"id": 12, "emailAddress": 12, "name": "Mei"})"});
+  SubmitSignIn(*this);
+  ExpectMessage("AuthenticationFailed");
+  EXPECT_FALSE(Exists("12") || Exists("LoginToken.zip"));
+  SubmitSignIn(*this);
+  WaitForScene(SCENE::TamselCenter);
+  EXPECT_TRUE(Exists(account.email + "/UserProfile.zip"));
+}
+
 TEST_F(LoginScreen, AHistoryThatTimesOutIsToldAndTheUserGoesOn) {
   StoreSignIn(*this);
   server().Inject({.kind = Kind::Stall, .path = HTTP::API_QUERYTASK_TAMSELCYCLE});

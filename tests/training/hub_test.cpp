@@ -469,6 +469,32 @@ TEST_F(Hub, AServerThatLosesEveryUploadsAnswerHoldsEachGameOnce) {
   EXPECT_FALSE(SignedInToken()->HasUnuploadedUserFiles());
 }
 
+// Each figure from the server is read by what it means: weeks spent at a place still open its levels, and a count or
+// a rate below zero is never shown.
+TEST_F(Hub, TheServersFiguresAreReadByWhatTheyMean) {
+  const Json progress = Json::array({{{"gameId", "B2SL"},
+                                      {"maxUnlockedLevel", 4},
+                                      {"timeSpent", 12 * 24 * 3600 * 1000.0},
+                                      {"highestScore", "[5]"},
+                                      {"highestAttentionScore", "[50]"},
+                                      {"highestRelaxationScore", "[40]"},
+                                      {"passed", "[True,True,True]"}}});
+  const Json history = {
+      {"totalGameDurationInSeconds", 60},     {"totalGamesPlayed", -7}, {"totalCyclingDurationInSeconds", 58},
+      {"totalDistanceTravelledInMeter", 900}, {"averageCadence", -7},   {"data", Json::array()}};
+  server().Inject({.kind = standins::Fault::Kind::Garbage,
+                   .path = HTTP::API_TAMSELCYCLEACTIVITYPROGRESS,
+                   .body = DumpJson(progress)});
+  server().Inject(
+      {.kind = standins::Fault::Kind::Garbage, .path = HTTP::API_QUERYTASK_TAMSELCYCLE, .body = DumpJson(history)});
+  BeSignedIn(*this);
+  WaitFor("the sync", [&] { return !session().moduleData->IsLoading(); });
+  ReloadHub(*this);
+  EXPECT_EQ(session().GetActivityProgress("B2SL")->GetMaxUnlockedLevel(), 4);
+  // Refused whole, the history leaves the totals that this device had.
+  EXPECT_EQ(Reads("Totals"), "All time|0|Games|0 sec|Game time|0 sec|Cycling time|0 m|Distance|0 rpm|Pedal rate");
+}
+
 // With the history's answers lost as well, no sign-in can tell whether the games arrived, and none sends them again.
 TEST_F(Hub, GamesWhoseAnswersAndHistoryAreLostAreSentOnceOverManySignIns) {
   const auto misbehave = [this] {
