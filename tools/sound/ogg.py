@@ -41,7 +41,7 @@ def seam(sound):
 
 
 def high_band(sound):
-    """What a looping sound holds over `HIGH_BAND`. The filter is circular, so the seam is filtered as the loop plays it."""
+    """What a looping sound holds over `HIGH_BAND`. The filter is circular, so it meets the seam as the loop plays."""
     spectrum = np.fft.rfft(sound)
     spectrum[np.fft.rfftfreq(len(sound), 1 / RATE) < HIGH_BAND] = 0
     return np.fft.irfft(spectrum, len(sound))
@@ -49,7 +49,7 @@ def high_band(sound):
 
 def seam_high_band(sound):
     """The loudest high band of the seam, as a share of the loudest anywhere else in the file (or of a level under
-    hearing, where the file has less). A value over 1 is a tick of the seam's own, which the ear finds under any music."""
+    hearing, where the file has less). A value over 1 is a tick of the seam's own, which is heard even under music."""
     level = np.abs(high_band(sound))
     at_seam = np.concatenate([level[-SEAM_SPOT:], level[:SEAM_SPOT]]).max()
     return at_seam / max(level[SEAM_CLEARANCE:-SEAM_CLEARANCE].max(), QUIET_HIGH_BAND)
