@@ -13,10 +13,13 @@ from sound import city, effects, machines, music, ogg, synth
 ASSETS = Path(__file__).resolve().parent.parent / "assets"
 
 
-# Where the encoder leaves a loop's seam rougher than the sound around it, the loop is turned to begin a little later;
-# where it leaves a single sound's ends short of silence, the sound is given a moment of silence at each.
+# Where the encoder leaves a loop's seam rougher than the sound around it, the loop is turned to begin a little later,
+# and where no start will do, encoded finer; where it leaves a single sound's ends short of silence, the sound is given
+# a moment of silence at each.
 TURN = 0.05
 TRIES = 40
+FINER = 2
+FINEST = 10
 
 
 @dataclass
@@ -57,11 +60,13 @@ def variant(sound, family, attempt):
 
 def encode(path, sound, family):
     """Writes the file and gives back what a player decodes from it."""
-    for attempt in range(TRIES if family.turns else 1):
-        ogg.write(path, variant(sound, family, attempt), family.quality)
-        heard = ogg.read(path)
-        if not any(ogg.faults(heard, family.loops)):
-            break
+    qualities = range(family.quality, FINEST + 1, FINER) if family.loops and family.turns else [family.quality]
+    for quality in qualities:
+        for attempt in range(TRIES if family.turns else 1):
+            ogg.write(path, variant(sound, family, attempt), quality)
+            heard = ogg.read(path)
+            if not any(ogg.faults(heard, family.loops, family.turns)):
+                return heard
     return heard
 
 
@@ -71,7 +76,7 @@ def make(name, family):
     synth.seed(name)
     sound, held = synth.at_loudness(family.recipes[name](), family.loudness, ogg.CEILING)
     heard = encode(path, sound, family)
-    faults = ", ".join(ogg.faults(heard, family.loops))
+    faults = ", ".join(ogg.faults(heard, family.loops, family.turns))
     print(f"{name:18} {len(heard) / synth.RATE:5.2f} s  peak {decibels(np.abs(heard).max()):5.1f} dB  "
           f"loudness {decibels(synth.loudness(heard)):5.1f} dB{' (held at its peak)' if held else ''}  "
           f"{path.stat().st_size / 1000:3.0f} KB  {faults or 'ok'}")

@@ -26,6 +26,8 @@ constexpr size_t MAX_VOICES = 96;
 constexpr Seconds GLIDE = 0.04f;
 // An old piece of music fades out under the new one this long.
 constexpr Seconds CROSSFADE = 1.2f;
+// A piece started again while it still sounds fades its old copy out this fast, so that the tune is not heard twice.
+constexpr Seconds RESTART_FADE = 0.3f;
 // A stopped voice keeps its channel until its glide to silence is surely over.
 constexpr int RELEASE_MS = 150;
 constexpr int DECODE_BYTES = 8192;
@@ -136,6 +138,7 @@ class ChannelVoice final : public AudioOutput::Voice {
 
 // A piece of music decoded while it plays, so that a long one costs no memory and no wait when it starts.
 struct Piece {
+  Path path;
   OggVorbis_File file{};
   int channels = 1;
   bool loop = false;
@@ -196,11 +199,15 @@ class MusicMix {
     if (ov_fopen(file.c_str(), &piece->file) != 0) return nullptr;
     const vorbis_info* info = ov_info(&piece->file, -1);
     if (info->rate != SAMPLE_RATE || info->channels < 1 || info->channels > 2) return nullptr;
+    piece->path = file;
     piece->channels = info->channels;
     piece->loop = loop;
     piece->glide.Reset(0, volume);
     std::scoped_lock hold(lock);
-    for (const auto& older : pieces) Release(*older);
+    for (const auto& older : pieces) {
+      Release(*older);
+      if (older->path == file) older->glide.Aim(0, RESTART_FADE);
+    }
     std::erase_if(pieces, [](const auto& older) { return older->released && older->glide.Silent(); });
     pieces.push_back(piece);
     return piece;

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 #include <vorbis/vorbisenc.h>
+#define OV_EXCLUDE_STATIC_CALLBACKS
+#include <vorbis/vorbisfile.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <optional>
+#include <set>
 #include <thread>
 
 #include "engine/core/assets.h"
@@ -21,7 +27,15 @@ constexpr double FULL_SCALE = 32768;
 constexpr double CLICK_RATIO = 2.5;
 constexpr double AUDIBLE_JUMP = 0.01;
 constexpr int NEIGHBOURHOOD = 220;
-constexpr size_t LOUDNESS_WINDOW = 17640;  // 0.4 s
+// Under music a step hides among the music's own; what gives it away is a peak over HIGH_BAND, far over the high band
+// of the 20 ms around it.
+constexpr double HIGH_BAND = 6000;
+constexpr int HIGH_PASS_TAPS = 101;
+constexpr int HIGH_BAND_AROUND = 441;       // 10 ms on each side
+constexpr int HIGH_BAND_SPREAD = 64;        // how far the filter smears one step
+constexpr double HIGH_BAND_RATIO = 4;       // 12 dB
+constexpr double AUDIBLE_HIGH_BAND = 3e-4;  // about -70 dB of full scale
+constexpr size_t LOUDNESS_WINDOW = 17640;   // 0.4 s
 
 // A stuck mixer is seen as a child that never ends; this is long past what a second of mixing takes at any load.
 constexpr unsigned HANG_GUARD_SECONDS = 120;
@@ -67,11 +81,46 @@ class Recording {
   std::unique_ptr<AudioOutput> output;
 };
 
-// Where the output jumps by far more than it does anywhere near, in samples from the start.
+// What the recording holds over HIGH_BAND, from a windowed-sinc filter centred on each sample.
+std::vector<double> HighBand(const std::vector<double>& heard) {
+  constexpr int HALF = HIGH_PASS_TAPS / 2;
+  std::array<double, HIGH_PASS_TAPS> taps{};
+  const double cut = HIGH_BAND / 44100;
+  for (int k = -HALF; k <= HALF; ++k) {
+    const double lowPass = k == 0 ? 2 * cut : std::sin(2 * M_PI * cut * k) / (M_PI * k);
+    const double window = 0.42 + 0.5 * std::cos(M_PI * k / HALF) + 0.08 * std::cos(2 * M_PI * k / HALF);
+    taps[k + HALF] = (k == 0 ? 1 : 0) - lowPass * window;
+  }
+  std::vector<double> high(heard.size(), 0);
+  for (size_t i = HALF; i + HALF < heard.size(); ++i)
+    for (int k = -HALF; k <= HALF; ++k) high[i] += taps[k + HALF] * heard[i + k];
+  return high;
+}
+
+// Where the high band peaks far over the 20 ms around it, and loud enough to hear: a click under other sound.
+std::vector<size_t> HighBandClicks(const std::vector<double>& heard) {
+  std::vector<double> level = HighBand(heard);
+  for (double& sample : level) sample = std::abs(sample);
+  std::vector<size_t> clicks;
+  for (size_t i = HIGH_BAND_AROUND; i + HIGH_BAND_AROUND < level.size(); ++i) {
+    if (level[i] < AUDIBLE_HIGH_BAND) continue;
+    double around = 0;
+    for (size_t j = i - HIGH_BAND_AROUND; j <= i + HIGH_BAND_AROUND; ++j)
+      if (j + HIGH_BAND_SPREAD < i || j > i + HIGH_BAND_SPREAD) around = std::max(around, level[j]);
+    if (level[i] > HIGH_BAND_RATIO * around) {
+      clicks.push_back(i);
+      i += HIGH_BAND_AROUND;
+    }
+  }
+  return clicks;
+}
+
+// Where the output jumps by far more than it does anywhere near, or its high band peaks alone, in samples from the
+// start.
 std::vector<size_t> Clicks(const std::vector<double>& heard) {
+  std::vector<size_t> clicks = HighBandClicks(heard);
   std::vector<double> jumps(heard.size(), 0);
   for (size_t i = 1; i < heard.size(); ++i) jumps[i] = std::abs(heard[i] - heard[i - 1]);
-  std::vector<size_t> clicks;
   for (size_t i = NEIGHBOURHOOD; i + NEIGHBOURHOOD < jumps.size(); ++i) {
     if (jumps[i] < AUDIBLE_JUMP) continue;
     double near = 0;
@@ -79,6 +128,7 @@ std::vector<size_t> Clicks(const std::vector<double>& heard) {
       if (j + 2 < i || j > i + 2) near = std::max(near, jumps[j]);
     if (jumps[i] > CLICK_RATIO * near) clicks.push_back(i);
   }
+  std::ranges::sort(clicks);
   return clicks;
 }
 
@@ -275,6 +325,114 @@ TEST(RecordedSound, LoopsAndMusicStartStopPauseAndChangeWithoutAClick) {
   EXPECT_GT(*std::ranges::max_element(heard), 0.05) << "nothing was heard";
   const std::vector<size_t> clicks = Clicks(heard);
   EXPECT_TRUE(clicks.empty()) << clicks.size() << " clicks, the first at " << clicks.front() / 44100.0 << " s";
+}
+
+TEST(RecordedSound, AClickUnderMusicIsFound) {
+  Recording recording;
+  auto music = recording.output->Play({Music("hub"), mix::MUSIC, true, true});
+  recording.Listen(1.2f);
+  music.reset();
+  std::vector<double> heard = recording.Take();
+  heard.resize(44100);
+  EXPECT_TRUE(Clicks(heard).empty());
+
+  // A step too small to stand out among the music's own, as a sound that starts on a sample short of silence makes.
+  constexpr size_t STEP_AT = 30000;
+  for (size_t i = STEP_AT; i < heard.size(); ++i) heard[i] += 0.004;
+  const std::vector<size_t> clicks = Clicks(heard);
+  ASSERT_EQ(clicks.size(), 1u);
+  EXPECT_NEAR(static_cast<double>(clicks.front()), STEP_AT, HIGH_BAND_SPREAD);
+}
+
+TEST(RecordedSound, TheConveyorGoesRoundItsSeamUnderMusicWithoutATick) {
+  Recording recording;
+  auto music = recording.output->Play({Music("game_1"), mix::MUSIC, true, true});
+  auto conveyor = recording.output->Play({Sound("Conveyor"), 1, true});
+  recording.Listen(2 * *ReadSoundLength(Sound("Conveyor")) + 0.3f);
+  conveyor.reset();
+  music.reset();
+  recording.Listen(1.5f);
+  const std::vector<double> heard = recording.Take();
+  const std::vector<size_t> clicks = Clicks(heard);
+  EXPECT_TRUE(clicks.empty()) << clicks.size() << " clicks, the first at " << clicks.front() / 44100.0 << " s";
+}
+
+// The first and last samples of a sound as decoded; none for a file that cannot be read.
+std::optional<std::pair<double, double>> Ends(const Path& file) {
+  OggVorbis_File vorbis;
+  if (ov_fopen(file.c_str(), &vorbis) != 0) return std::nullopt;
+  std::vector<int16_t> samples;
+  std::array<char, 8192> bytes{};
+  int section = 0;
+  for (long got; (got = ov_read(&vorbis, bytes.data(), bytes.size(), 0, 2, 1, &section)) > 0;)
+    samples.insert(samples.end(), reinterpret_cast<int16_t*>(bytes.data()),
+                   reinterpret_cast<int16_t*>(bytes.data() + got));
+  const int channels = ov_info(&vorbis, -1)->channels;
+  ov_clear(&vorbis);
+  if (samples.empty()) return std::nullopt;
+  return std::pair{samples.front() / FULL_SCALE, samples[samples.size() - channels] / FULL_SCALE};
+}
+
+TEST(RecordedSound, EverySingleSoundStartsAndEndsOnSilence) {
+  // About -50 dB of full scale; the loops are played round, and never start or end on their own.
+  constexpr double SILENT_EDGE = 0.003;
+  const std::set<std::string> loops = {"BicycleRoll", "CarEngine", "Conveyor", "Grill", "SewingMachine"};
+  size_t checked = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(ShippedAssetFolder() / "sounds")) {
+    if (entry.path().extension() != ".ogg" || loops.contains(entry.path().stem().string())) continue;
+    const auto ends = Ends(entry.path());
+    ASSERT_TRUE(ends) << entry.path();
+    EXPECT_LT(std::abs(ends->first), SILENT_EDGE) << entry.path().stem() << " starts on " << ends->first;
+    EXPECT_LT(std::abs(ends->second), SILENT_EDGE) << entry.path().stem() << " ends on " << ends->second;
+    ++checked;
+  }
+  EXPECT_GT(checked, 40u);
+}
+
+size_t SampleAt(Seconds time) { return static_cast<size_t>(time * 44100); }
+
+// Where a recording's start lies in another, found between two times, as the offset where the two differ least.
+size_t Find(const std::vector<double>& whole, const std::vector<double>& start, Seconds from, Seconds to) {
+  constexpr size_t PROBE = 2048;
+  const size_t skip = SampleAt(0.5f);
+  size_t best = SampleAt(from);
+  double least = INFINITY;
+  for (size_t at = best; at < SampleAt(to) && at + skip + PROBE <= whole.size(); ++at) {
+    double apart = 0;
+    for (size_t i = 0; i < PROBE && apart < least; ++i) apart += std::abs(whole[at + skip + i] - start[skip + i]);
+    if (apart < least) least = apart, best = at;
+  }
+  return best;
+}
+
+TEST(RecordedSound, MusicStartedAgainIsNotHeardTwice) {
+  constexpr Seconds PLAYED = 1.5f;
+  const auto record = [](int times) {
+    Recording recording;
+    std::unique_ptr<AudioOutput::Voice> music;
+    for (int time = 0; time < times; ++time) {
+      music = recording.output->Play({Music("hub"), mix::MUSIC, true, true});
+      recording.Listen(PLAYED);
+    }
+    music.reset();
+    return recording.Take();
+  };
+  std::vector<double> once = record(1);
+  const std::vector<double> twice = record(2);
+  // The device may have played a moment of silence before the music began.
+  once.erase(once.begin(), std::ranges::find_if(once, [](double sample) { return sample != 0; }));
+  ASSERT_GT(once.size(), SampleAt(PLAYED));
+  const size_t again = Find(twice, once, PLAYED, 2.5f);
+  ASSERT_GT(twice.size(), again + SampleAt(1));
+
+  // Past the old copy's fade, what is heard is the new one alone.
+  double apart = 0, level = 0;
+  for (size_t i = SampleAt(0.32f); i < SampleAt(1); ++i) {
+    apart = std::max(apart, std::abs(twice[again + i] - once[i]));
+    level = std::max(level, std::abs(once[i]));
+  }
+  EXPECT_GT(level, 0.02) << "nothing was heard";
+  EXPECT_LT(apart, 2 / FULL_SCALE) << "the old copy still sounds at " << apart << " against " << level;
 }
 
 }  // namespace

@@ -9,9 +9,13 @@ from .synth import RATE
 FULL_SCALE = 32767
 CLIPPING = 0.99
 CEILING = 0.9  # the highest peak a file is levelled to, which leaves room for the encoder's error
-AUDIBLE_EDGE = 0.01
+AUDIBLE_EDGE = 0.003  # about -50 dB of full scale: a sound that starts or stops on more than this clicks
 SEAM_WINDOW = 1024  # samples on each side of a loop's seam
 SMOOTH_SEAM = 1.2
+HIGH_BAND = 6000  # Hz: a tick is heard over a sound's own high band, where a machine's hum leaves little
+SEAM_SPOT = 44  # samples, 1 ms, on each side of the seam
+SEAM_CLEARANCE = 441  # samples, 10 ms, on each side of the seam left out of the rest of the file
+QUIET_HIGH_BAND = 1e-4  # about -80 dB of full scale, under anything heard
 
 
 def write(path, sound, quality):
@@ -36,10 +40,29 @@ def seam(sound):
     return bends[at_seam].max() / max(np.delete(bends, at_seam).max(), 1 / FULL_SCALE)
 
 
-def faults(sound, loops):
+def high_band(sound):
+    """What a looping sound holds over `HIGH_BAND`. The filter is circular, so it meets the seam as the loop plays."""
+    spectrum = np.fft.rfft(sound)
+    spectrum[np.fft.rfftfreq(len(sound), 1 / RATE) < HIGH_BAND] = 0
+    return np.fft.irfft(spectrum, len(sound))
+
+
+def seam_high_band(sound):
+    """The loudest high band of the seam, as a share of the loudest anywhere else in the file (or of a level under
+    hearing, where the file has less). A value over 1 is a tick of the seam's own, which is heard even under music."""
+    level = np.abs(high_band(sound))
+    at_seam = np.concatenate([level[-SEAM_SPOT:], level[:SEAM_SPOT]]).max()
+    return at_seam / max(level[SEAM_CLEARANCE:-SEAM_CLEARANCE].max(), QUIET_HIGH_BAND)
+
+
+def faults(sound, loops, turns=False):
+    """What is wrong with a decoded sound; `turns` for a loop that may begin anywhere, which is held to a seam as quiet
+    as the file itself over the high band. A piece of music begins at its start and is held to a smooth one."""
     if np.abs(sound).max() >= CLIPPING:
         yield "clips"
     if loops and seam(sound) > SMOOTH_SEAM:
         yield "clicks at the seam"
+    if loops and turns and seam_high_band(sound) > 1:
+        yield "ticks at the seam"
     if not loops and max(abs(sound[0]), abs(sound[-1])) > AUDIBLE_EDGE:
         yield "clicks at an end"
