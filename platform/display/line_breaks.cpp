@@ -93,9 +93,10 @@ bool IsKatakana(gunichar letter) {
 bool EndsInAStem(std::string_view phrase) {
   static constexpr std::u32string_view STEM_ENDINGS = U"いきぎしじちぢひびぴみりえけげせぜてべめれ";
   if (phrase.empty()) return false;
-  const char* last = g_utf8_find_prev_char(phrase.data(), phrase.data() + phrase.size());
-  if (last == nullptr || last == phrase.data()) return false;
-  const char* before = g_utf8_find_prev_char(phrase.data(), last);
+  const char* const start = phrase.data();
+  const char* last = g_utf8_find_prev_char(start, start + phrase.size());
+  if (last == nullptr || last == start) return false;
+  const char* before = g_utf8_find_prev_char(start, last);
   return STEM_ENDINGS.find(static_cast<char32_t>(g_utf8_get_char(last))) != std::u32string_view::npos &&
          g_unichar_get_script(g_utf8_get_char(before)) == G_UNICODE_SCRIPT_HAN;
 }
@@ -103,7 +104,7 @@ bool EndsInAStem(std::string_view phrase) {
 // Whether a Japanese word goes on the phrase before it: the dictionary's pieces of one run of katakana ("ペア" and
 // "リング") or of one compound stay together.
 bool ContinuesAJapanesePhrase(std::string_view phrase, std::string_view word) {
-  const gunichar first = g_utf8_get_char(word.data());
+  const gunichar first = g_utf8_get_char_validated(word.data(), static_cast<gssize>(word.size()));
   if (!BeginsAJapanesePhrase(word)) return true;
   if (IsKatakana(first) && IsKatakana(LastLetter(phrase))) return true;
   return g_unichar_get_script(first) == G_UNICODE_SCRIPT_HAN && EndsInAStem(phrase);
