@@ -283,22 +283,26 @@ TEST(RecordedSound, ARightAndAWrongAnswerSoundEquallyLoud) {
     EXPECT_NEAR(HeardLoudness(Sound(right), 1), HeardLoudness(Sound(wrong), 1), 1) << right << " and " << wrong;
 }
 
+// The device mixes on while this thread gives its next command, and under load it may run seconds ahead. So every
+// sound here is one that is free of clicks all through, at every level it is played at, and the verdict is the same
+// whenever the commands land: the engine's loop holds no tick of its own at any level, while the roll's chain and
+// seam, played louder than the ride plays them, would be found as clicks.
 TEST(RecordedSound, LoopsAndMusicStartStopPauseAndChangeWithoutAClick) {
   Recording recording;
   ASSERT_NE(recording.output, nullptr);
   AudioOutput& output = *recording.output;
 
-  auto roll = output.Play({Sound("BicycleRoll"), 0.5f, true});
+  auto loop = output.Play({Sound("CarEngine"), 0.5f, true});
   recording.Listen(0.5f);
-  roll->SetPaused(true);
+  loop->SetPaused(true);
   recording.Listen(0.3f);
-  roll->SetPaused(false);
+  loop->SetPaused(false);
   recording.Listen(0.3f);
-  roll->SetVolume(0.05f);
+  loop->SetVolume(0.05f);
   recording.Listen(0.2f);
-  roll->SetVolume(0.6f);
+  loop->SetVolume(0.6f);
   recording.Listen(0.2f);
-  roll.reset();
+  loop.reset();
   recording.Listen(0.3f);
 
   auto engine = output.Play({Sound("CarEngine"), 0.8f, true});
