@@ -112,8 +112,10 @@ Status MoveIntoPlace(const Path& finished, const Path& path) {
 
 Status RemoveUnfinishedWrite(const Path& path) { return RemoveFile(TemporaryFor(path)); }
 
+Path BeingRemovedPath(const Path& path) { return path.string() + ".removing"; }
+
 std::shared_ptr<BackgroundTask> RemoveLargeFile(const Path& path) {
-  const Path removing = path.string() + ".removing";
+  const Path removing = BeingRemovedPath(path);
   if (::rename(path.c_str(), removing.c_str()) != 0)
     return std::make_shared<BackgroundTask>([path] { return RemoveFile(path); });
   return std::make_shared<BackgroundTask>([removing] { return RemoveFile(removing); });

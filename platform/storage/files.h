@@ -29,6 +29,8 @@ Status RemoveUnfinishedWrite(const Path& path);
 // For a large file, whose removal can keep the disk busy for tens of milliseconds: it is gone from `path` at once, and
 // removed beside the main loop. The task is kept until it is done.
 std::shared_ptr<BackgroundTask> RemoveLargeFile(const Path& path);
+// Where such a file lies until it is removed, and where it is left when the process ends first.
+Path BeingRemovedPath(const Path& path);
 
 Status MakeFolders(const Path& folder);
 // Removing what is not there succeeds.

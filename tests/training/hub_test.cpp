@@ -22,6 +22,7 @@
 #include "training/hub/dashboard/line_graph.h"
 #include "training/hub/story/dialogue_manager.h"
 #include "training/hub/story/dialogue_ui.h"
+#include "training/session/eeg_archive.h"
 #include "training/session/session_manager.h"
 
 namespace {
@@ -365,18 +366,29 @@ TEST_F(Hub, TheMenuFollowsAlsoWhenThePackingFails) {
   EXPECT_TRUE(server().HoldingsOf(account.email)->files.empty());
 }
 
-// A kill while the recordings were packed left unfinished archives, of this user and of another.
+// A kill while the recordings were packed, or while an archive was replaced or removed, left files of this user and
+// of others: what is unfinished or on its way out goes, and an earlier archive goes only where a newer one replaced it.
 TEST_F(Hub, WhatAnInterruptedPackingLeftGoesAtTheNextStart) {
   BeSignedIn(*this);
-  const Path leftovers[] = {LocalDataSystem::GetEEGArchivePath(account.email) + ".packing.a1B2c3",
-                            LocalDataSystem::GetEEGArchivePath("other@example.com") + ".packing",
-                            LocalDataSystem::GetEEGArchivePath("other@example.com") + ".packing.Zz9Yy8"};
+  const Path mine = LocalDataSystem::GetEEGArchivePath(account.email);
+  const Path theirs = LocalDataSystem::GetEEGArchivePath("other@example.com");
+  const Path uploaded = LocalDataSystem::GetEEGArchivePath("third@example.zip");
+  const Path leftovers[] = {mine.string() + ".packing.a1B2c3",          theirs.string() + ".packing",
+                            theirs.string() + ".packing.Zz9Yy8",        EarlierArchivePath(mine),
+                            BeingRemovedPath(EarlierArchivePath(mine)), BeingRemovedPath(uploaded)};
   const Path recording = LocalDataSystem::GetEEGFolderPath(account.email) + "Task_1.csv";
-  for (const Path& file : leftovers) ASSERT_TRUE(WriteFileAtomically(file, "PK half an archive"));
+  for (const Path& file : leftovers) ASSERT_TRUE(WriteFileAtomically(file, "PK an archive on its way out"));
+  ASSERT_TRUE(WriteFileAtomically(mine, "PK the newer archive"));
+  ASSERT_TRUE(WriteFileAtomically(EarlierArchivePath(theirs), "PK the only archive"));
   ASSERT_TRUE(WriteFileAtomically(recording, "1,2"));
   Restart();
   WaitForScene(SCENE::TamselCenter, 60);
   for (const Path& file : leftovers) EXPECT_FALSE(FileExists(file)) << file;
+  ASSERT_TRUE(FileExists(mine));
+  EXPECT_EQ(*ReadFile(mine), "PK the newer archive");
+  EXPECT_FALSE(FileExists(EarlierArchivePath(theirs)));
+  ASSERT_TRUE(FileExists(theirs));
+  EXPECT_EQ(*ReadFile(theirs), "PK the only archive");
   EXPECT_TRUE(FileExists(recording));
 }
 

@@ -9,22 +9,45 @@
 namespace {
 
 constexpr std::string_view UNFINISHED_MARK = ".packing";
+constexpr std::string_view EARLIER_MARK = ".earlier";
+constexpr std::string_view ARCHIVE_END = ".zip";
+
+void Remove(const Path& file, std::string_view what) {
+  if (const Status removed = RemoveFile(file); !removed)
+    Log::Problem("{}", removed.error());
+  else
+    Log::Info("{} was removed: {}", what, file.filename().string());
+}
 
 }  // namespace
 
 Path UnfinishedArchivePath(const Path& archivePath) { return archivePath.string() + std::string(UNFINISHED_MARK); }
 
+Path EarlierArchivePath(const Path& archivePath) { return archivePath.string() + std::string(EARLIER_MARK); }
+
 void RemoveUnfinishedArchives(const Path& folder, const Path& archivePath) {
-  const std::string start = archivePath.empty() ? "" : UnfinishedArchivePath(archivePath).filename().string();
+  const std::string removingMark = BeingRemovedPath("").string();
   for (const Path& file : ListFiles(folder)) {
     const std::string name = file.filename().string();
-    const bool unfinished =
-        start.empty() ? name.find(".zip" + std::string(UNFINISHED_MARK)) != std::string::npos : name.starts_with(start);
-    if (!unfinished) continue;
-    if (const Status removed = RemoveFile(file); !removed)
-      Log::Problem("{}", removed.error());
-    else
-      Log::Info("An unfinished archive of recordings was removed: {}", name);
+    // The archive that the file belongs to, which is named up to the end of ".zip".
+    const size_t end = name.rfind(std::string(ARCHIVE_END) + ".");
+    if (end == std::string::npos) continue;
+    const Path archive = folder / name.substr(0, end + ARCHIVE_END.size());
+    if (!archivePath.empty() && archive.filename() != archivePath.filename()) continue;
+    const std::string_view mark = std::string_view(name).substr(end + ARCHIVE_END.size());
+    if (mark.starts_with(UNFINISHED_MARK)) {
+      Remove(file, "An unfinished archive of recordings");
+    } else if (mark.ends_with(removingMark)) {
+      Remove(file, "An archive of recordings that was being removed");
+    } else if (mark != EARLIER_MARK) {
+      continue;
+    } else if (FileExists(archive)) {
+      Remove(file, "An archive of recordings that a newer one replaced");
+    } else if (std::error_code error; std::filesystem::rename(file, archive, error), error) {
+      Log::Problem("Cannot put back the archive of recordings {}: {}", name, error.message());
+    } else {
+      Log::Info("The archive of recordings that was being replaced was put back: {}", archive.filename().string());
+    }
   }
 }
 

@@ -19,6 +19,9 @@ Status PackRecordings(const Path& folder, const Path& archivePath, std::vector<s
 
 // Where the archive is packed before it is moved into place, with the temporary files beside it that packing makes.
 Path UnfinishedArchivePath(const Path& archivePath);
-// Removes from the folder of archives what a packing left when the process ended in the middle of it: the unfinished
-// archives of `archivePath`, or of every archive when it is empty.
+// Where the archive that a new one replaces lies until the new one is in place.
+Path EarlierArchivePath(const Path& archivePath);
+// Tidies the folder of archives after a process that ended in the middle of a packing or of a removal: unfinished
+// archives and archives being removed go; an earlier archive goes where a newer one took its place, and is put back
+// where none did. This for `archivePath`, or for every archive when it is empty.
 void RemoveUnfinishedArchives(const Path& folder, const Path& archivePath = {});

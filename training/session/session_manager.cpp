@@ -217,7 +217,7 @@ Routine SessionManager::PackInTheBackground(std::function<void(Status)> done) {
   Status outcome = task->Outcome();
   if (outcome && FileExists(packed)) {
     // An earlier archive is freed beside the main loop, which its size could hold up.
-    const Path earlier = archive.string() + ".earlier";
+    const Path earlier = EarlierArchivePath(archive);
     std::error_code error;
     std::filesystem::rename(archive, earlier, error);
     const bool hadOne = !error;
