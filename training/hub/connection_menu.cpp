@@ -4,6 +4,7 @@
 #include "devices/managers/qhx_manager.h"
 #include "foundation/kit/buttons.h"
 #include "foundation/kit/texts.h"
+#include "foundation/localized/localized_text_ui.h"
 #include "foundation/startup/application_manager.h"
 
 namespace {
@@ -11,8 +12,11 @@ namespace {
 // Tells whether the ride can start, as far as this device goes.
 bool ShowDevice(const ConnectionMenu::DeviceWidgets& device, bool inUse, bool connected) {
   const bool demo = ApplicationManager::instance->isDemo;
-  if (device.connectionOKRemark.IsActiveSelf() != (inUse && connected))
-    kit::SetKey(kit::LabelOf(device.connectionButton), inUse && connected ? "Hub_Manage" : "Hub_Connect");
+  // From what the label says, not from the remarks, which a page built while the device is connected starts with.
+  Label& offer = kit::LabelOf(device.connectionButton);
+  const char* offerKey = inUse && connected ? "Hub_Manage" : "Hub_Connect";
+  if (const auto* shown = offer.node().Get<LocalizedTextUI>(); !shown || shown->messageKey != offerKey)
+    kit::SetKey(offer, offerKey);
   device.connectionOKRemark.SetActive(inUse && connected);
   device.notConnectedRemark.SetActive(inUse && !connected);
   device.connectionButton.node().SetActive(inUse || demo);

@@ -66,6 +66,10 @@ const TourStop RIDE_OUT("hub_ride_out", [](Driver& driver) {
   OpenConnectionPanel(driver);
   ConnectDevices(driver);
   driver.SettledShot("ready");
+  // The next visit builds the page anew while both devices stay connected.
+  ReloadHub(driver);
+  OpenConnectionPanel(driver);
+  driver.SettledShot("ready_next_visit");
 
   driver.Tap("Hub_LetsRide");
   for (int line = 0; !driver.Sees("Answer2"); ++line) {
