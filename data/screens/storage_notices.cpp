@@ -24,7 +24,7 @@ const char* SentenceFor(Type type) {
     // Only a sync that reached the server has brought the history back.
     case Type::ModuleData:
       return SavedDataSyncer::instance && SavedDataSyncer::instance->HasLoadedHistory() ? "Unreadable_History"
-                                                                                        : "Unreadable_OfflineHistory";
+                                                                                        : "Unreadable_HistoryNotLoaded";
     default: return nullptr;
   }
 }

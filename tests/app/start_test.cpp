@@ -133,8 +133,19 @@ TEST(AppStart, AnUnreadableHistoryIsSaidToComeBackOnlyWhenItDid) {
   driver.DismissPopups();
   driver.WaitForScene(SCENE::TamselCenter, 60);
   driver.WaitToSee("OkPopup/button", 120);
-  EXPECT_TRUE(driver.SeesText("Unreadable_OfflineHistory")) << driver.DescribeScreen();
+  EXPECT_TRUE(driver.SeesText("Unreadable_HistoryNotLoaded")) << driver.DescribeScreen();
   EXPECT_FALSE(driver.SeesText("Unreadable_History"));
+  driver.DismissPopups();
+
+  // Online, with a server that refuses the history: the same sentence, which names no lost connection.
+  ASSERT_TRUE(WriteFileAtomically(driver.dataFolder() / "mei@example.com/BrainTrainingModuleData.zip", "PK not one"));
+  driver.Restart();
+  driver.server().Inject(
+      {.kind = standins::Fault::Kind::Refuse, .path = "api/common/queryTamselCycleTasks", .status = 500});
+  driver.WaitForScene(SCENE::TamselCenter, 60);
+  driver.WaitToSee("OkPopup/button", 120);
+  EXPECT_TRUE(driver.SeesText("Unreadable_HistoryNotLoaded")) << driver.DescribeScreen();
+  EXPECT_THAT(driver.DescribeScreen(), testing::Not(testing::HasSubstr("connection")));
   driver.DismissPopups();
 }
 
