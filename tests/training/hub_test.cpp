@@ -226,25 +226,25 @@ TEST_F(Hub, TheWayToTheCityIsOpenOnlyWhileBothDevicesAreConnected) {
 // The page is built anew with each visit to the hub, while the devices may have stayed connected all along.
 TEST_F(Hub, ADeviceThatIsConnectedIsOfferedToBeManagedOnEveryVisit) {
   BeSignedIn(*this);
-  const auto offers = [&] { return Reads("Hub_Headband/Hub_Connect") + "|" + Reads("Hub_Sensor/Hub_Connect"); };
+  const auto offers = [&] { return std::pair{Reads("Hub_Headband/Hub_Connect"), Reads("Hub_Sensor/Hub_Connect")}; };
   const std::string connect = Localized("Hub_Connect"), manage = Localized("Hub_Manage");
   OpenConnectionPanel(*this);
   Step();
-  EXPECT_EQ(offers(), connect + "|" + connect);
+  EXPECT_EQ(offers(), std::pair(connect, connect));
   OpenHeadbandScreen(*this);
   PairHeadband(*this);
   OpenSensorScreen(*this);
   PairSensor(*this);
   WaitToSee("Hub_LetsRide");
-  EXPECT_EQ(offers(), manage + "|" + manage);
+  EXPECT_EQ(offers(), std::pair(manage, manage));
   for (int visit = 0; visit < 2; ++visit) {
     ReloadHub(*this);
     OpenConnectionPanel(*this);
     Step();
-    EXPECT_EQ(offers(), manage + "|" + manage) << "visit " << visit;
+    EXPECT_EQ(offers(), std::pair(manage, manage)) << "visit " << visit;
   }
   MageneConnectionManager::instance->ForceDisconnect();
-  WaitFor("the sensor's offer to connect", [&] { return offers() == manage + "|" + connect; });
+  WaitFor("the sensor's offer to connect", [&] { return offers() == std::pair(manage, connect); });
 }
 
 TEST_F(Hub, TheDemoRidesOutWithNoAccountAndNoDevices) {
