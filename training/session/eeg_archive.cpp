@@ -25,7 +25,7 @@ Path UnfinishedArchivePath(const Path& archivePath) { return archivePath.string(
 
 Path EarlierArchivePath(const Path& archivePath) { return archivePath.string() + std::string(EARLIER_MARK); }
 
-void RemoveUnfinishedArchives(const Path& folder, const Path& archivePath) {
+void TidyArchives(const Path& folder, const Path& archivePath) {
   const std::string removingMark = BeingRemovedPath("").string();
   for (const Path& file : ListFiles(folder)) {
     const std::string name = file.filename().string();

@@ -24,4 +24,4 @@ Path EarlierArchivePath(const Path& archivePath);
 // Tidies the folder of archives after a process that ended in the middle of a packing or of a removal: unfinished
 // archives and archives being removed go; an earlier archive goes where a newer one took its place, and is put back
 // where none did. This for `archivePath`, or for every archive when it is empty.
-void RemoveUnfinishedArchives(const Path& folder, const Path& archivePath = {});
+void TidyArchives(const Path& folder, const Path& archivePath = {});

@@ -37,8 +37,8 @@ SessionManager::SessionManager() : noData(std::make_unique<BrainTrainingModuleDa
 void SessionManager::OnCreate() {
   if (instance) return;
   instance = this;
-  // What a packing left when the app was ended in the middle of it.
-  RemoveUnfinishedArchives(Path(LocalDataSystem::GetEEGArchivePath("_")).parent_path());
+  // What a packing, or the removal of an archive, left when the app was ended in the middle of it.
+  TidyArchives(Path(LocalDataSystem::GetEEGArchivePath("_")).parent_path());
   if (LoginManager::instance) LoginManager::instance->e_OnLoginSuccessful.Add(*this, &SessionManager::LoadModuleData);
 }
 
@@ -209,7 +209,7 @@ Routine SessionManager::PackInTheBackground(std::function<void(Status)> done) {
   const Path packed = UnfinishedArchivePath(archive);
   auto leftOut = std::make_shared<std::vector<std::string>>();
   co_await Until([this] { return !packer || packer->IsDone(); });
-  RemoveUnfinishedArchives(archive.parent_path(), archive);
+  TidyArchives(archive.parent_path(), archive);
   packer = std::make_shared<BackgroundTask>([=] { return PackRecordings(folder, packed, *leftOut); });
   const std::shared_ptr<BackgroundTask> task = packer;
   co_await Until([task] { return task->IsDone(); });
