@@ -52,8 +52,8 @@ void PhysicalTrainingSessionRecord::ReadServerAnswer(const Json& json, std::stri
   const ServerAnswer answer(json);
   std::string id = answer.RequiredId("id");
   Summary newSummary{
-      .dateTimeStarted = answer.RequiredText("dateTimePlayed"),
-      .dateTimeCompleted = answer.RequiredText("dateTimeCompleted"),
+      .dateTimeStarted = SystemHelper::InAppDateTimeForm(answer.RequiredText("dateTimePlayed")),
+      .dateTimeCompleted = SystemHelper::InAppDateTimeForm(answer.RequiredText("dateTimeCompleted")),
       .averageHeartRate = answer.RequiredWholePart("averageHeartRate", AMOUNT),
       .averageSPO2 = answer.RequiredWholePart("averageSPO2", PERCENT),
       .mentalState = answer.RequiredText("mentalState"),
