@@ -414,6 +414,36 @@ TEST_F(FaultyServer, AValueThatNoBodyOrGameCanGiveIsNotKept) {
   EXPECT_EQ(place->GetMaxUnlockedLevel(), 10);
 }
 
+// Only a refusal of the address is told like a password on its way. The app's key refused, a request too slow or too
+// large, too many requests, or a failed server say nothing of the address: the request could not be sent.
+TEST_F(FaultyServer, OnlyARefusalOfTheAddressIsToldLikeAResetThatWasSent) {
+  root.Add<ResetPasswordManager>();
+  Step();
+  ResetPasswordManager& reset = *ResetPasswordManager::instance;
+  std::optional<std::string> told;
+  Object owner;  // the listeners go with the outcome
+  reset.e_OnResetPasswordSuccessful.Add(owner, [&] { told = "sent"; });
+  reset.e_OnResetPasswordFailed.Add(owner, [&](const std::string& failure) {
+    told = failure == ResetPasswordManager::NOT_SENT ? "not sent" : "refused";
+  });
+  const std::pair<int, const char*> answers[] = {
+      {400, "refused"},  {404, "refused"},  {410, "refused"},  {422, "refused"},  {401, "not sent"},
+      {403, "not sent"}, {408, "not sent"}, {413, "not sent"}, {429, "not sent"}, {500, "not sent"},
+  };
+  for (const auto& [status, outcome] : answers) {
+    SCOPED_TRACE(status);
+    told.reset();
+    server->Inject({.kind = Kind::Refuse, .path = HTTP::API_RESETPASSWORD, .times = 1, .status = status});
+    reset.AttemptResetPassword(EMAIL);
+    ASSERT_TRUE(RunUntil([&] { return told.has_value(); }));
+    EXPECT_EQ(*told, outcome);
+  }
+  told.reset();
+  reset.AttemptResetPassword(EMAIL);
+  ASSERT_TRUE(RunUntil([&] { return told.has_value(); }));
+  EXPECT_EQ(*told, "sent");
+}
+
 // The address names the user and the folders, so what is no address signs nobody in.
 TEST_F(FaultyServer, AnAnswerWhoseAddressIsNoAddressSignsNobodyIn) {
   const std::string folder = LocalDataSystem::GetUserSavePath();
