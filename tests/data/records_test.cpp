@@ -248,7 +248,22 @@ TEST_F(Records, TheMeanCadenceIsRoundedOnceFromTheSumOfTheRidesAndKeepsItsSumThr
   // A file written before the sum was kept takes it from its mean.
   const std::string sum = R"(,"totalCadence":620)";
   ASSERT_NE(stored.find(sum), std::string::npos);
+  const std::string whole = stored;
   EXPECT_EQ(ride(*reload(stored.erase(stored.find(sum), sum.size())), 150), 154);
+
+  // A sum or a mean that no four rides can give, kept from a server that said so, gives way to what a body can; the
+  // next ride counts from the sum.
+  const auto with = [&whole, &sum](const std::string& key, const std::string& value) {
+    std::string json = whole;
+    const std::string field = key == "totalCadence" ? sum : R"(,"overallAverageCadence":155)";
+    EXPECT_NE(json.find(field), std::string::npos) << field;
+    return json.replace(json.find(field), field.size(), ",\"" + key + "\":" + value);
+  };
+  EXPECT_EQ(ride(*reload(with("totalCadence", "999999999")), 150), 154);
+  EXPECT_EQ(ride(*reload(with("totalCadence", "-5")), 150), 154);
+  const auto tooFast = reload(with("overallAverageCadence", "999999999"));
+  EXPECT_EQ(tooFast->GetOverallAverageCadence(), 300);
+  EXPECT_EQ(ride(*tooFast, 150), 154);
 }
 
 }  // namespace
