@@ -78,14 +78,14 @@ TEST_F(Records, ASessionSendsItsIdsAsBareListsAndReadsItsRecordsBack) {
 }
 
 TEST_F(Records, AProgressIsReadLooselyAndSentWithCapitalisedWords) {
-  ASSERT_TRUE(Read(Json::parse(R"([{"gameId":"other"},{"gameId":"B2SL","maxUnlockedLevel":12,"timeSpent":1.5,
+  ASSERT_TRUE(Read(Json::parse(R"([{"gameId":"other"},{"gameId":"B2SL","maxUnlockedLevel":10,"timeSpent":1.5,
       "highestAttentionScore":"[0.5, x, 12.3456789]","highestScore":[7,8.9],"passed":[true,"True",false]}])"),
                    ModuleData::PROGRESS_PARAM));
   const auto progress = module->GetActivityProgress("B2SL");
   progress->UnlockNextLevel();
   EXPECT_EQ(progress->BuildUploadBody(),
             R"({"highestAttentionScore":[0.5,0,12.34568,0,0,0,0,0,0,0],"highestRelaxationScore":[0,0,0,0,0,0,0,0,0,0],)"
-            R"("highestScore":[7,8,0,0,0,0,0,0,0,0],"maxUnlockedLevel":12,)"
+            R"("highestScore":[7,8,0,0,0,0,0,0,0,0],"maxUnlockedLevel":10,)"
             R"("passed":[True,True,False,False,False,False,False,False,False,False],"timeSpent":1.5})");
   EXPECT_FALSE(progress->IsPassed(12));
 }
