@@ -156,6 +156,7 @@ TEST_F(LoginScreen, AMailedPasswordSignsInFromTheKeyboardAlone) {
   EXPECT_TRUE(Sees("PasswordReset"));
   // A failure of the server, or of what stands between, is no answer about the address.
   for (const Fault& fault : {Fault{.kind = Kind::Refuse, .path = HTTP::API_RESETPASSWORD, .status = 503},
+                             Fault{.kind = Kind::Refuse, .path = HTTP::API_RESETPASSWORD, .status = 429},
                              Fault{.kind = Kind::Stall, .path = HTTP::API_RESETPASSWORD},
                              Fault{.kind = Kind::Garbage, .path = HTTP::API_RESETPASSWORD},
                              Fault{.kind = Kind::Refuse,
