@@ -15,8 +15,11 @@ ASSETS = Path(__file__).resolve().parent.parent / "assets"
 
 # Where the encoder leaves a loop's seam rougher than the sound around it, the loop is turned to begin a little later,
 # and where no start will do, encoded finer; where it leaves a single sound's ends short of silence, the sound is given
-# a moment of silence at each.
+# a moment of silence more at each.
 TURN = 0.05
+# Silence before every single sound. The encoder smears a sound's first milliseconds back in time, and a sound that
+# begins on its first sample starts on that smear: a step that is heard as a tap of its own.
+LEAD = 0.01
 TRIES = 40
 FINER = 2
 FINEST = 10
@@ -54,7 +57,8 @@ def decibels(level):
 
 def variant(sound, family, attempt):
     if not family.loops:
-        return np.pad(sound, synth.samples(attempt * TURN / 5))
+        more = synth.samples(attempt * TURN / 5)
+        return np.pad(sound, (synth.samples(LEAD) + more, more))
     return np.roll(sound, -synth.samples(attempt * TURN)) if family.turns else sound
 
 

@@ -94,7 +94,7 @@ void LoginManager::Login(std::string email, std::string password) {
 }
 
 Routine LoginManager::Login_IEnum(std::string email, std::string password) {
-  if (email.empty() || password.empty()) co_return e_OnBlankInput.Raise();
+  if (Trim(email).empty() || password.empty()) co_return e_OnBlankInput.Raise();
   if (!IsValidEmail(Trim(email))) co_return e_OnInvalidEmailInput.Raise();
   e_OnLoginAuthInitiated.Raise();
   co_await HTTP::instance->PingServer();

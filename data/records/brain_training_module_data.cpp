@@ -226,8 +226,13 @@ StoredFields BrainTrainingModuleData::GetStoredFields() {
 void BrainTrainingModuleData::ReadLocalJson(const Json& json) {
   const auto prepared = activityProgresses;
   SavedData::ReadLocalJson(json);
-  // A file from before the sum was kept gives the best sum that its mean allows.
-  if (!json.contains("totalCadence")) totals.cadenceSum = SumOf(totals.averageCadence, totals.cyclingCompleted);
+  // A file from before the sum was kept gives the best sum that its mean allows. A mean or a sum that no rides can give
+  // came from a server that said so: the mean goes back within what a body gives, and the sum is made again from it.
+  const int mostCadence = static_cast<int>(CADENCE.most);
+  totals.averageCadence = std::clamp(totals.averageCadence, 0, mostCadence);
+  if (!json.contains("totalCadence") || totals.cadenceSum < 0 ||
+      totals.cadenceSum > SumOf(mostCadence, totals.cyclingCompleted))
+    totals.cadenceSum = SumOf(totals.averageCadence, totals.cyclingCompleted);
   // The prepared objects stay, and with them their listeners.
   const auto loaded = std::exchange(activityProgresses, prepared);
   for (const auto& progress : prepared)
@@ -251,7 +256,7 @@ void BrainTrainingModuleData::ReadServerAnswer(const Json& json, std::string_vie
 
 void BrainTrainingModuleData::ReadHistory(const Json& json) {
   const ServerAnswer answer(json);
-  const double serverCadence = answer.Number("averageCadence", AMOUNT).value_or(0);
+  const double serverCadence = answer.Number("averageCadence", CADENCE).value_or(0);
   const Totals newTotals{
       .gameDurationInSeconds = answer.RequiredWholePart("totalGameDurationInSeconds", AMOUNT),
       .gamesPlayed = answer.RequiredWholePart("totalGamesPlayed", AMOUNT),
@@ -370,7 +375,7 @@ void BrainTrainingModuleData::AddTo(int& total, int more) {
 }
 
 void BrainTrainingModuleData::SetOverallAverageCadence(int cadence) {
-  AddTo(totals.cadenceSum, cadence);
+  AddTo(totals.cadenceSum, std::clamp(cadence, static_cast<int>(CADENCE.least), static_cast<int>(CADENCE.most)));
   // Halves go to the even number, as for the server's mean and today's.
   totals.averageCadence = static_cast<int>(std::lrint(totals.cadenceSum / (totals.cyclingCompleted + 1.0)));
 }

@@ -1,7 +1,14 @@
 #include "data/records/brain_training_session_record.h"
 
+#include "data/records/tamsel_cycle_activity_progress.h"
 #include "data/store/server_answer.h"
 #include "foundation/util/system_helper.h"
+
+namespace {
+
+constexpr Bounds LEVEL{1, TamselCycleActivityProgress::LEVELS_COUNT};
+
+}  // namespace
 
 BrainTrainingSessionRecord::BrainTrainingSessionRecord() : TaskSessionRecord(Summary{}) {}
 
@@ -63,14 +70,14 @@ void BrainTrainingSessionRecord::ReadServerAnswer(const Json& json, std::string_
       .dateTimeStarted = SystemHelper::InAppDateTimeForm(answer.Text("dateTimePlayed").value_or("")),
       .dateTimeCompleted = SystemHelper::InAppDateTimeForm(answer.Text("dateTimeCompleted").value_or("")),
       .averageAttention = answer.RequiredWholePart("averageAttention", PERCENT),
-      .averageHeartRate = answer.RequiredWholePart("averageHeartRate", AMOUNT),
-      .averageSPO2 = answer.WholePart("averageSPO2", PERCENT).value_or(0),
+      .averageHeartRate = answer.RequiredWholePart("averageHeartRate", HEART_RATE),
+      .averageSPO2 = answer.WholePart("averageSPO2", SPO2).value_or(0),
       .mentalState = answer.Text("mentalState").value_or(""),
       .sessionEvents = answer.Text("sessionEvents").value_or(""),
   };
   game = {
       .locationID = answer.Text("gameId").value_or(""),
-      .level = answer.RequiredWholePart("level"),
+      .level = answer.RequiredWholePart("level", LEVEL),
       .isPassed = answer.RequiredBool("isPassed"),
       .gameScore = answer.RequiredWholePart("gameScore"),
       .eegScore = static_cast<float>(answer.RequiredWholePart("eegScore")),

@@ -54,14 +54,14 @@ void PhysicalTrainingSessionRecord::ReadServerAnswer(const Json& json, std::stri
   Summary newSummary{
       .dateTimeStarted = SystemHelper::InAppDateTimeForm(answer.RequiredText("dateTimePlayed")),
       .dateTimeCompleted = SystemHelper::InAppDateTimeForm(answer.RequiredText("dateTimeCompleted")),
-      .averageHeartRate = answer.RequiredWholePart("averageHeartRate", AMOUNT),
-      .averageSPO2 = answer.RequiredWholePart("averageSPO2", PERCENT),
+      .averageHeartRate = answer.RequiredWholePart("averageHeartRate", HEART_RATE),
+      .averageSPO2 = answer.RequiredWholePart("averageSPO2", SPO2),
       .mentalState = answer.RequiredText("mentalState"),
       .sessionEvents = answer.RequiredText("sessionEvents"),
   };
   const Ride newRide{
       .cyclingNo = answer.RequiredWholePart("cyclingNo"),
-      .averageCadence = answer.RequiredWholePart("averageCadence", AMOUNT),
+      .averageCadence = answer.RequiredWholePart("averageCadence", CADENCE),
       .noOfAlerts = answer.RequiredWholePart("noOfAlerts", AMOUNT),
       .cyclingScore = answer.RequiredWholePart("cyclingScore"),
       .expectedTimeTaken = answer.RequiredWholePart("expectedTimeTakenInSeconds", AMOUNT),

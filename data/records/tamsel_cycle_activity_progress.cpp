@@ -106,12 +106,13 @@ void TamselCycleActivityProgress::OnSaveToServerFailed() {
 
 void TamselCycleActivityProgress::ReadServerAnswer(const Json& json, std::string_view) {
   const ServerAnswer answer(json);
+  // A level that the table does not hold leaves the progress's own, as a level below the first does.
   const int unlocked = answer.RequiredWholePart("maxUnlockedLevel");
   levels = {
       .highestAttentionScore = ReadList<float>(answer.Entries(ATTENTION_KEY), ReadNumber),
       .highestRelaxationScore = ReadList<float>(answer.Entries(RELAXATION_KEY), ReadNumber),
       .timeSpent = static_cast<float>(answer.RequiredNumber("timeSpent", MILLISECONDS)),
-      .maxUnlockedLevel = unlocked > 0 ? unlocked : levels.maxUnlockedLevel,
+      .maxUnlockedLevel = IsLevel(unlocked) ? unlocked : levels.maxUnlockedLevel,
       .highestScore = ReadList<int>(answer.Entries(SCORE_KEY), ReadWholePart),
       .passed = ReadList<bool>(answer.Entries(PASSED_KEY), ParseBoolWord),
   };

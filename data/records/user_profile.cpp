@@ -21,13 +21,14 @@ std::string Bounded(std::string text, const char* key) {
 }
 
 // The address names the user and the user's folders, so it must be one: a text with a name and a domain on either side
-// of an "@", and no blank in it. A number, or a word without its domain, is no address.
+// of its one "@", and no blank in it. A number, a word without its domain, or a text of two "@", is no address.
 std::string Address(const Json& json, const ServerAnswer& answer) {
   constexpr const char* KEY = "emailAddress";
   std::string address = Bounded(answer.RequiredText(KEY), KEY);
   const size_t at = address.rfind('@');
   const bool blank = std::ranges::any_of(address, [](unsigned char letter) { return std::isspace(letter) != 0; });
-  if (!json.at(KEY).is_string() || at == std::string::npos || at == 0 || at + 1 == address.size() || blank)
+  const bool oneAt = at != std::string::npos && address.find('@') == at;
+  if (!json.at(KEY).is_string() || !oneAt || at == 0 || at + 1 == address.size() || blank)
     throw RecordFormatError(fmt::format("\"{}\" is no address", KEY));
   return address;
 }

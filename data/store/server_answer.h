@@ -22,6 +22,11 @@ inline constexpr Bounds ANY_NUMBER{-MAX_SERVER_NUMBER, MAX_SERVER_NUMBER};
 // A count, a sum, a time in seconds, a distance or a rate, none of which is ever below zero.
 inline constexpr Bounds AMOUNT{0, MAX_SERVER_NUMBER};
 inline constexpr Bounds PERCENT{0, 100};
+// What a body can give, averaged over a game or a ride: beats and pedal turns a minute, and the blood's oxygen as a
+// share. Zero is a reading that no sensor gave.
+inline constexpr Bounds HEART_RATE{0, 300};
+inline constexpr Bounds CADENCE{0, 300};
+inline constexpr Bounds SPO2 = PERCENT;
 // The same thirty years in milliseconds. A float takes it too.
 inline constexpr Bounds MILLISECONDS{0, 1000 * MAX_SERVER_NUMBER};
 

@@ -45,6 +45,34 @@ class RoomForMessage final : public Component {
   std::vector<Node*> cards;
 };
 
+// A question that was open when a device went away, such as whether to leave, waits behind the device's prompt, which
+// would otherwise stand under it, cut and out of reach. It comes back when the prompt has closed; one whose scene has
+// gone goes with it.
+class QuestionWaitsForPrompt final : public Component {
+ public:
+  explicit QuestionWaitsForPrompt(std::vector<Node*> cards) : cards(std::move(cards)) {}
+
+ private:
+  void LateUpdate() override {
+    if (!PopupManager::instance) return;
+    PopupUI& question = PopupManager::instance->panels.twoButtonPopup;
+    const bool prompting = std::ranges::any_of(cards, &Node::IsActive);
+    if (prompting && question.IsShown()) {
+      question.HidePopup();
+      waiting = true;
+    } else if (!prompting && std::exchange(waiting, false)) {
+      question.ShowPopup();
+    }
+  }
+  void OnDisable() override {
+    if (std::exchange(waiting, false) && PopupManager::instance)
+      PopupManager::instance->panels.twoButtonPopup.Dismiss();
+  }
+
+  std::vector<Node*> cards;
+  bool waiting = false;
+};
+
 template <class Prompt>
 Prompt& AddPrompt(Node& layer, const PromptWords& words, const Action& returnToHub) {
   Node& root = layer.AddChild(words.name, Rect::Fill());
@@ -106,6 +134,7 @@ void AddDevicePrompts(Node& root, const Action& returnToHub) {
   std::vector<Node*> cards;
   for (const DisconnectPrompt* prompt : std::initializer_list<const DisconnectPrompt*>{&headband, &sensor})
     cards.insert(cards.end(), {&prompt->ui.connectingPromptUI, &prompt->ui.connectionSuccessfulPrompt});
+  layer.Add<QuestionWaitsForPrompt>(cards);
   layer.Add<RoomForMessage>(std::move(cards));
 }
 

@@ -17,6 +17,9 @@ constexpr int SHORT_THAI_PHRASE = 16, LEAST_THAI_PIECE = 3;
 // The dictionary does not know every Chinese word: characters that it leaves alone, one after another, are taken to
 // make a word, up to this many.
 constexpr int LONGEST_UNKNOWN_WORD = 6;
+// The last line of a Chinese or Japanese paragraph holds at least this many characters besides its marks, so that no
+// one character and its full stop stand alone under the rest.
+constexpr int LEAST_LAST_LINE = 3;
 
 using Breaker = std::unique_ptr<UBreakIterator, decltype(&ubrk_close)>;
 
@@ -48,7 +51,8 @@ gunichar LastLetter(std::string_view word) {
 
 // A sentence's mark after a number ends its bond to the next word.
 bool EndsAClause(std::string_view word) {
-  static constexpr std::u32string_view MARKS = U",;:!?，、。；：！？";
+  // With the half-width marks, which Traditional Chinese is shown with.
+  static constexpr std::u32string_view MARKS = U",;:!?，、。；：！？｡､";
   return !word.empty() && MARKS.find(static_cast<char32_t>(LastLetter(word))) != std::u32string_view::npos;
 }
 
@@ -110,7 +114,15 @@ bool ContinuesAJapanesePhrase(std::string_view phrase, std::string_view word) {
   return g_unichar_get_script(first) == G_UNICODE_SCRIPT_HAN && EndsInAStem(phrase);
 }
 
-void AddCjkRuns(std::string_view token, std::vector<std::string_view>& runs) {
+int CharactersBesidesMarks(std::string_view text) {
+  int count = 0;
+  for (const char* at = text.data(); at < text.data() + text.size(); at = g_utf8_next_char(at))
+    if (g_unichar_isalnum(g_utf8_get_char(at))) ++count;
+  return count;
+}
+
+// `endsParagraph`: nothing but blanks follows the token before a line feed or the end of the text.
+void AddCjkRuns(std::string_view token, bool endsParagraph, std::vector<std::string_view>& runs) {
   const bool japanese = Has(token, G_UNICODE_SCRIPT_HIRAGANA) || Has(token, G_UNICODE_SCRIPT_KATAKANA);
   std::vector<std::string_view> words = DictionaryWords(token, japanese ? "ja" : "zh");
   std::vector<std::string_view> phrases;
@@ -128,6 +140,12 @@ void AddCjkRuns(std::string_view token, std::vector<std::string_view>& runs) {
     else
       phrases.push_back(word);
   }
+  if (endsParagraph)
+    while (phrases.size() > 1 && CharactersBesidesMarks(phrases.back()) < LEAST_LAST_LINE) {
+      const std::string_view last = phrases.back();
+      phrases.pop_back();
+      phrases.back() = std::string_view(phrases.back().begin(), last.end());
+    }
   for (const std::string_view phrase : phrases)
     if (Scan(phrase).count > 1) runs.push_back(phrase);
 }
@@ -173,11 +191,15 @@ std::vector<std::string_view> UnbreakableRuns(std::string_view text) {
     std::string_view word;
     // Whether a blank, and not a line feed, comes after it.
     bool blankAfter;
+    bool endsParagraph;
   };
   std::vector<Token> tokens;
   for (size_t begin = 0, end = 0; begin < text.size(); begin = end + 1) {
     end = std::min(text.find_first_of(" \n", begin), text.size());
-    if (end > begin) tokens.push_back({text.substr(begin, end - begin), end < text.size() && text[end] == ' '});
+    const size_t next = std::min(text.find_first_not_of(' ', end), text.size());
+    if (end > begin)
+      tokens.push_back({text.substr(begin, end - begin), end < text.size() && text[end] == ' ',
+                        next == text.size() || text[next] == '\n'});
   }
 
   std::vector<std::string_view> runs;
@@ -189,7 +211,7 @@ std::vector<std::string_view> UnbreakableRuns(std::string_view text) {
     if (Has(word, G_UNICODE_SCRIPT_HANGUL)) runs.push_back(word);
     if (Has(word, G_UNICODE_SCRIPT_THAI)) AddThaiRuns(word, runs);
     if (Has(word, G_UNICODE_SCRIPT_HAN) || Has(word, G_UNICODE_SCRIPT_HIRAGANA) || Has(word, G_UNICODE_SCRIPT_KATAKANA))
-      AddCjkRuns(word, runs);
+      AddCjkRuns(word, tokens[i].endsParagraph, runs);
     if (!IsNumber(word)) continue;
     // A number keeps to the word that follows it, or at the end of a clause to the word before it.
     if (tokens[i].blankAfter && i + 1 < tokens.size() && !EndsAClause(word)) {

@@ -1,6 +1,7 @@
 #include "platform/display/text_layout.h"
 
 #include <pango/pangocairo.h>
+#include <unicode/uchar.h>
 
 #include <algorithm>
 #include <cmath>
@@ -16,8 +17,19 @@ using Kind = Markup::Span::Kind;
 
 // No texture is asked to be larger than this on a side; a larger text is cut into pieces of this size.
 constexpr int MAX_RASTER_SIDE = 8192;
-// To Pango an opacity of 0 means "not set".
 
+// An emoji drawn as a picture: one that is shown so by default, or any that the variation selector asks for so.
+bool HasEmoji(std::string_view text) {
+  constexpr gunichar AS_PICTURE = 0xFE0F;
+  for (const char* at = text.data(); at < text.data() + text.size(); at = g_utf8_next_char(at)) {
+    const gunichar letter = g_utf8_get_char(at);
+    if (letter == AS_PICTURE || u_hasBinaryProperty(static_cast<UChar32>(letter), UCHAR_EMOJI_PRESENTATION))
+      return true;
+  }
+  return false;
+}
+
+// To Pango an opacity of 0 means "not set".
 int ToPango(float units) { return static_cast<int>(std::lround(units * PANGO_SCALE)); }
 float FromPango(int units) { return static_cast<float>(units) / PANGO_SCALE; }
 
@@ -131,7 +143,7 @@ int TextLayout::CharacterCount() const { return pango_layout_get_character_count
 bool TextLayout::HasMissingGlyphs() const { return pango_layout_get_unknown_glyphs_count(shaped->layout.get()) > 0; }
 
 bool TextLayout::HasColors() const {
-  return std::ranges::count(shaped->markup.spans, Kind::Color, &Markup::Span::kind);
+  return std::ranges::count(shaped->markup.spans, Kind::Color, &Markup::Span::kind) || HasEmoji(shaped->markup.text);
 }
 
 std::optional<TextLayout::Link> TextLayout::LinkAt(Vec2 point) const {

@@ -52,7 +52,7 @@ class TextLayout {
   // Not counting tags.
   int CharacterCount() const;
   bool HasMissingGlyphs() const;
-  // Whether a tag gives a part of it a colour of its own.
+  // Whether a tag gives a part of it a colour of its own, or it holds an emoji, which is drawn in the emoji's colours.
   bool HasColors() const;
   std::optional<Link> LinkAt(Vec2 point) const;
   // Where the first that many characters stand, as boxes in the text's measures: the lines before the one that holds

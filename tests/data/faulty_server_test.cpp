@@ -584,10 +584,113 @@ TEST_F(FaultyServer, ANumberThatItsFieldCannotHoldIsABadAnswerAndChangesNothing)
   EXPECT_EQ(module->GetTotalDistanceTravelled(), std::numeric_limits<int>::max());
 }
 
+// What no body or game can give is no reading: a history entry that holds it is not taken as it stands, and a level
+// beyond the table leaves the progress's own, which is what the next upload sends back.
+TEST_F(FaultyServer, AValueThatNoBodyOrGameCanGiveIsNotKept) {
+  Finish(Ride(900));
+  Finish(Game(5));
+  const Json tasks = Held().tasks;
+  const auto history = [&tasks](const char* key, const Json& value, bool inRides) {
+    Json answer = {
+        {"totalGameDurationInSeconds", 60},     {"totalGamesPlayed", 1}, {"totalCyclingDurationInSeconds", 58},
+        {"totalDistanceTravelledInMeter", 900}, {"averageCadence", 55},  {"data", tasks}};
+    for (Json& task : answer["data"])
+      if (task.at("isPhysical") == inRides) task[key] = value;
+    return DumpJson(answer);
+  };
+  const auto load = [this](const char* path, const std::string& body) {
+    Break({.kind = Kind::Garbage, .path = path, .body = body});
+    module->LoadFromServer();
+    ASSERT_TRUE(RunUntil([&] { return !module->IsLoading(); }));
+    Mend();
+  };
+  const std::tuple<const char*, int, bool> entries[] = {
+      {"averageHeartRate", 999'999'999, true}, {"averageHeartRate", 999'999'999, false},
+      {"averageHeartRate", 301, true},         {"averageCadence", 999'999'999, true},
+      {"averageCadence", 301, true},           {"level", 11, false},
+      {"level", 999'999'999, false},           {"level", 0, false},
+  };
+  for (const auto& [key, value, inRides] : entries) {
+    SCOPED_TRACE(fmt::format("{} {}", key, value));
+    load(HTTP::API_QUERYTASK_TAMSELCYCLE, history(key, value, inRides));
+    for (const auto& ride : module->GetRecentCyclingSessionRecords()) {
+      EXPECT_LE(ride->GetHeartRate(), 300);
+      EXPECT_LE(ride->GetCadence(), 300);
+    }
+    for (const auto& game : module->GetRecentBrainTrainingSessionRecords()) {
+      EXPECT_LE(game->GetHeartRate(), 300);
+      EXPECT_THAT(game->GetLevel(), testing::AllOf(testing::Ge(1), testing::Le(10)));
+    }
+  }
+  // What a body gives is taken.
+  load(HTTP::API_QUERYTASK_TAMSELCYCLE, history("averageHeartRate", 180, true));
+  ASSERT_EQ(module->GetRecentCyclingSessionRecords().size(), 1u);
+  EXPECT_EQ(module->GetRecentCyclingSessionRecords().at(0)->GetHeartRate(), 180);
+
+  // An overall cadence that no rides can give reads as none, and one more ride gives a mean that a body can.
+  module->AddTotalCyclingCompleted();
+  Json overall = Json::parse(history("averageHeartRate", 70, true));
+  overall["averageCadence"] = 999'999'999;
+  load(HTTP::API_QUERYTASK_TAMSELCYCLE, DumpJson(overall));
+  module->SetOverallAverageCadence(60);
+  module->AddTotalCyclingCompleted();
+  EXPECT_EQ(module->GetOverallAverageCadence(), 30);
+
+  const auto progress = [](const Json& level) {
+    return DumpJson(Json::array({{{"gameId", "B2SL"}, {"maxUnlockedLevel", level}, {"timeSpent", 30}}}));
+  };
+  const ProgressPtr place = module->GetActivityProgress("B2SL");
+  load(HTTP::API_TAMSELCYCLEACTIVITYPROGRESS, progress(4));
+  ASSERT_EQ(place->GetMaxUnlockedLevel(), 4);
+  for (const Json& level : {Json(11), Json(999'999'999), Json("12")}) {
+    SCOPED_TRACE(DumpJson(level));
+    load(HTTP::API_TAMSELCYCLEACTIVITYPROGRESS, progress(level));
+    EXPECT_EQ(place->GetMaxUnlockedLevel(), 4);
+    place->SetUploadStatus(UploadStatus::Pending);
+    place->SaveToServer();
+    ASSERT_TRUE(RunUntil([&] { return !place->IsSaving(); }));
+    EXPECT_THAT(server->Calls(HTTP::API_TAMSELCYCLEACTIVITYPROGRESS).back().body,
+                HasSubstr(R"("maxUnlockedLevel":4,)"));
+  }
+  load(HTTP::API_TAMSELCYCLEACTIVITYPROGRESS, progress(10));
+  EXPECT_EQ(place->GetMaxUnlockedLevel(), 10);
+}
+
+// Only a refusal of the address is told like a password on its way. The app's key refused, a request too slow or too
+// large, too many requests, or a failed server say nothing of the address: the request could not be sent.
+TEST_F(FaultyServer, OnlyARefusalOfTheAddressIsToldLikeAResetThatWasSent) {
+  root.Add<ResetPasswordManager>();
+  Step();
+  ResetPasswordManager& reset = *ResetPasswordManager::instance;
+  std::optional<std::string> told;
+  Object owner;  // the listeners go with the outcome
+  reset.e_OnResetPasswordSuccessful.Add(owner, [&] { told = "sent"; });
+  reset.e_OnResetPasswordFailed.Add(owner, [&](const std::string& failure) {
+    told = failure == ResetPasswordManager::NOT_SENT ? "not sent" : "refused";
+  });
+  const std::pair<int, const char*> answers[] = {
+      {400, "refused"},  {404, "refused"},  {410, "refused"},  {422, "refused"},  {401, "not sent"},
+      {403, "not sent"}, {408, "not sent"}, {413, "not sent"}, {429, "not sent"}, {500, "not sent"},
+  };
+  for (const auto& [status, outcome] : answers) {
+    SCOPED_TRACE(status);
+    told.reset();
+    server->Inject({.kind = Kind::Refuse, .path = HTTP::API_RESETPASSWORD, .times = 1, .status = status});
+    reset.AttemptResetPassword(EMAIL);
+    ASSERT_TRUE(RunUntil([&] { return told.has_value(); }));
+    EXPECT_EQ(*told, outcome);
+  }
+  told.reset();
+  reset.AttemptResetPassword(EMAIL);
+  ASSERT_TRUE(RunUntil([&] { return told.has_value(); }));
+  EXPECT_EQ(*told, "sent");
+}
+
 // The address names the user and the folders, so what is no address signs nobody in.
 TEST_F(FaultyServer, AnAnswerWhoseAddressIsNoAddressSignsNobodyIn) {
   const std::string folder = LocalDataSystem::GetUserSavePath();
-  const Json notAddresses[] = {12, "12", "mei", "mei@", "@example.com", "mei lin@example.com", true};
+  const Json notAddresses[] = {12,   "12", "mei", "mei@", "@example.com", "mei lin@example.com", "mei@lin@example.com",
+                               "@@", true};
   for (const Json& address : notAddresses) {
     SCOPED_TRACE(DumpJson(address));
     failures.clear();

@@ -40,7 +40,14 @@ TEST_F(LoginScreen, EachFailureGetsItsMessageAndTheFormComesBack) {
   server().AddAccount(account.email, account.password);
   Tap("LoginForm/SignIn");
   ExpectMessage("EnterEmail");
+  // Blanks alone are no address.
+  Fill("LoginForm/Email", "   ");
+  Tap("LoginForm/SignIn");
+  ExpectMessage("EnterEmail");
+  SubmitSignIn(*this, {.email = " \t "});
+  ExpectMessage("EnterEmail");
   Fill("LoginForm/Email", account.email);
+  Fill("LoginForm/Password", "");
   Tap("LoginForm/SignIn");
   ExpectMessage("EnterPassword");
   for (const std::string& email : {std::string("mei"), std::string("<b>\"[美玲]\"@"), std::string(900, 'a') + "@"}) {
@@ -72,8 +79,10 @@ TEST_F(LoginScreen, TheSignUpNamesTheFirstFaultOfItsFormAndOfTheServersAnswer) {
     const char *field, *text, *message;
   };
   for (const auto& step : {Step{"Password", "", "EnterEmail"},
+                           {"EmailHint", "   ", "EnterEmail"},
                            {"EmailHint", " taken@example.com", "InvalidEmailAddress"},
                            {"EmailHint", "taken@example.com", "EnterName"},
+                           {"NameHint", "   ", "EnterName"},
                            {"NameHint", "M", "EnterYourPassword"},
                            {"Password", "七个字的密码啊", "RetypePassword"},
                            {"ConfirmPassword", "七", "PopUp_PWNotMatching"},
@@ -147,6 +156,7 @@ TEST_F(LoginScreen, AMailedPasswordSignsInFromTheKeyboardAlone) {
   EXPECT_TRUE(Sees("PasswordReset"));
   // A failure of the server, or of what stands between, is no answer about the address.
   for (const Fault& fault : {Fault{.kind = Kind::Refuse, .path = HTTP::API_RESETPASSWORD, .status = 503},
+                             Fault{.kind = Kind::Refuse, .path = HTTP::API_RESETPASSWORD, .status = 429},
                              Fault{.kind = Kind::Stall, .path = HTTP::API_RESETPASSWORD},
                              Fault{.kind = Kind::Garbage, .path = HTTP::API_RESETPASSWORD},
                              Fault{.kind = Kind::Refuse,

@@ -78,14 +78,14 @@ TEST_F(Records, ASessionSendsItsIdsAsBareListsAndReadsItsRecordsBack) {
 }
 
 TEST_F(Records, AProgressIsReadLooselyAndSentWithCapitalisedWords) {
-  ASSERT_TRUE(Read(Json::parse(R"([{"gameId":"other"},{"gameId":"B2SL","maxUnlockedLevel":12,"timeSpent":1.5,
+  ASSERT_TRUE(Read(Json::parse(R"([{"gameId":"other"},{"gameId":"B2SL","maxUnlockedLevel":10,"timeSpent":1.5,
       "highestAttentionScore":"[0.5, x, 12.3456789]","highestScore":[7,8.9],"passed":[true,"True",false]}])"),
                    ModuleData::PROGRESS_PARAM));
   const auto progress = module->GetActivityProgress("B2SL");
   progress->UnlockNextLevel();
   EXPECT_EQ(progress->BuildUploadBody(),
             R"({"highestAttentionScore":[0.5,0,12.34568,0,0,0,0,0,0,0],"highestRelaxationScore":[0,0,0,0,0,0,0,0,0,0],)"
-            R"("highestScore":[7,8,0,0,0,0,0,0,0,0],"maxUnlockedLevel":12,)"
+            R"("highestScore":[7,8,0,0,0,0,0,0,0,0],"maxUnlockedLevel":10,)"
             R"("passed":[True,True,False,False,False,False,False,False,False,False],"timeSpent":1.5})");
   EXPECT_FALSE(progress->IsPassed(12));
 }
@@ -313,7 +313,22 @@ TEST_F(Records, TheMeanCadenceIsRoundedOnceFromTheSumOfTheRidesAndKeepsItsSumThr
   // A file written before the sum was kept takes it from its mean.
   const std::string sum = R"(,"totalCadence":620)";
   ASSERT_NE(stored.find(sum), std::string::npos);
+  const std::string whole = stored;
   EXPECT_EQ(ride(*reload(stored.erase(stored.find(sum), sum.size())), 150), 154);
+
+  // A sum or a mean that no four rides can give, kept from a server that said so, gives way to what a body can; the
+  // next ride counts from the sum.
+  const auto with = [&whole, &sum](const std::string& key, const std::string& value) {
+    std::string json = whole;
+    const std::string field = key == "totalCadence" ? sum : R"(,"overallAverageCadence":155)";
+    EXPECT_NE(json.find(field), std::string::npos) << field;
+    return json.replace(json.find(field), field.size(), ",\"" + key + "\":" + value);
+  };
+  EXPECT_EQ(ride(*reload(with("totalCadence", "999999999")), 150), 154);
+  EXPECT_EQ(ride(*reload(with("totalCadence", "-5")), 150), 154);
+  const auto tooFast = reload(with("overallAverageCadence", "999999999"));
+  EXPECT_EQ(tooFast->GetOverallAverageCadence(), 300);
+  EXPECT_EQ(ride(*tooFast, 150), 154);
 }
 
 }  // namespace

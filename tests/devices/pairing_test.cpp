@@ -460,6 +460,34 @@ TEST_F(InActivity, TheBluetoothMessageStandsClearOfThePromptAndGoesWhenBluetooth
   EXPECT_NEAR(message.Center().y, Screen::Size().y / 2, 1) << "alone, a message stands in the middle again";
 }
 
+// A question open when Bluetooth goes off waits behind the prompt, whose title and buttons it would cover, and comes
+// back once the prompt has closed.
+TEST_F(InActivity, AnOpenQuestionWaitsBehindThePromptAndComesBack) {
+  bool left = false;
+  PopupManager::instance->Show_TwoButtonPopup(
+      {"Confirmation", "ReturnToTamslCenterPrompt", "Proceed", "Button_Cancel", [&left] { left = true; }});
+  RunFor(0.5);
+  PressKey(Key('b'));
+  WaitFor("the message", [this] { return SeesText("BluetoothTurnedOff"); });
+  Tap("OkPopup2/button");
+  RunFor(15);
+  const Node& title = WaitToSee("HeadbandPrompt/Reconnecting/Headband_Lost");
+  EXPECT_TRUE(Screen::Current().HitTest(title.WorldBox().Center())->IsWithin(*Find("HeadbandPrompt")))
+      << "the prompt's title is covered";
+  EXPECT_TRUE(CanTap(WaitToSee("HeadbandPrompt/Device_BackToCenter")));
+  EXPECT_FALSE(SeesText("ReturnToTamslCenterPrompt"));
+
+  PressKey(Key('b'));
+  WaitFor("both devices", [] { return Band().IsConnected() && Sensor().IsConnected(); });
+  RunFor(3.5);
+  for (int shown = 0; shown < 2 && Sees("Reconnected/OK"); ++shown) Tap("Reconnected/OK");
+  RunFor(1);
+  EXPECT_TRUE(SeesText("ReturnToTamslCenterPrompt"));
+  Tap("TwoButtonPopup/button1");
+  EXPECT_TRUE(left);
+  EXPECT_FALSE(returnedToHub);
+}
+
 TEST_F(InActivity, TheBluetoothMessageEndsOnlyTheLinksThatWentDownUnreported) {
   Band().bluetoothTurnedOffCallback.Raise();
   plugin().DropLink(ConnectionType::Headband);

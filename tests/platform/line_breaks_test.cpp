@@ -55,7 +55,15 @@ TEST(LineBreaks, KeepWordsPhrasesAndANumberWithItsWordTogetherAndBreakBetweenThe
                        {"오늘 4일 동안", "4일 동안", true},
                        {"오늘 4개 동안", "4개 동안", true},
                        {"오늘 4일 동안", "오늘 4일", false},
-                       {"今日は 4， 明日は", "4， 明日は", false}})
+                       {"今日は 4， 明日は", "4， 明日は", false},
+                       {"共有 4｡ 下次登入", "4｡ 下次", false},
+                       {"共有 4｡ 下次登入", "有 4｡", true},
+                       // No one character and its full stop make a paragraph's last line, nor stay apart from the
+                       // words before them; inside a paragraph they may.
+                       {"无法读取的文件仍保留在这台平板上。", "平板上。", true},
+                       {"仍保留在这台平板上｡ \n下次", "平板上｡", true},
+                       {"这台平板上。下次登录", "平板上。", false},
+                       {"请稍等。", "请稍等。", true}})
     EXPECT_EQ(KeptWhole(c.text, c.piece), c.whole)
         << c.text << (c.whole ? " breaks inside " : " holds together ") << c.piece;
 }

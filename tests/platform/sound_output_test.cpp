@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <optional>
+#include <ranges>
 #include <set>
 #include <thread>
 
@@ -361,8 +362,9 @@ TEST(RecordedSound, TheConveyorGoesRoundItsSeamUnderMusicWithoutATick) {
   EXPECT_TRUE(clicks.empty()) << clicks.size() << " clicks, the first at " << clicks.front() / 44100.0 << " s";
 }
 
-// The first and last samples of a sound as decoded; none for a file that cannot be read.
-std::optional<std::pair<double, double>> Ends(const Path& file) {
+// The loudest sample of a sound's first `lead` seconds and its last sample, as decoded; none for a file that cannot be
+// read.
+std::optional<std::pair<double, double>> Ends(const Path& file, Seconds lead) {
   OggVorbis_File vorbis;
   if (ov_fopen(file.c_str(), &vorbis) != 0) return std::nullopt;
   std::vector<int16_t> samples;
@@ -374,19 +376,26 @@ std::optional<std::pair<double, double>> Ends(const Path& file) {
   const int channels = ov_info(&vorbis, -1)->channels;
   ov_clear(&vorbis);
   if (samples.empty()) return std::nullopt;
-  return std::pair{samples.front() / FULL_SCALE, samples[samples.size() - channels] / FULL_SCALE};
+  const auto leading = std::min(samples.size(), static_cast<size_t>(lead * 44100) * channels);
+  const auto loudest =
+      std::ranges::max(samples | std::views::take(leading), {}, [](int16_t sample) { return std::abs(int{sample}); });
+  return std::pair{std::abs(loudest / FULL_SCALE), samples[samples.size() - channels] / FULL_SCALE};
 }
 
 TEST(RecordedSound, EverySingleSoundStartsAndEndsOnSilence) {
   // About -50 dB of full scale; the loops are played round, and never start or end on their own.
   constexpr double SILENT_EDGE = 0.003;
+  // A sound begins on a moment of silence, under about -60 dB: one that begins on its first sample starts on the
+  // encoder's smear of its attack, a small step that is heard as a tap under music, however quiet that sample is.
+  constexpr Seconds SILENT_LEAD = 0.002f;
+  constexpr double QUIET = 0.001;
   const std::set<std::string> loops = {"BicycleRoll", "CarEngine", "Conveyor", "Grill", "SewingMachine"};
   size_t checked = 0;
   for (const auto& entry : std::filesystem::directory_iterator(ShippedAssetFolder() / "sounds")) {
     if (entry.path().extension() != ".ogg" || loops.contains(entry.path().stem().string())) continue;
-    const auto ends = Ends(entry.path());
+    const auto ends = Ends(entry.path(), SILENT_LEAD);
     ASSERT_TRUE(ends) << entry.path();
-    EXPECT_LT(std::abs(ends->first), SILENT_EDGE) << entry.path().stem() << " starts on " << ends->first;
+    EXPECT_LT(ends->first, QUIET) << entry.path().stem() << " reaches " << ends->first << " in its first 2 ms";
     EXPECT_LT(std::abs(ends->second), SILENT_EDGE) << entry.path().stem() << " ends on " << ends->second;
     ++checked;
   }

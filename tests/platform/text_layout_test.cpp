@@ -62,4 +62,16 @@ TEST(TextLayout, ALineTooLongForOneTextureIsDrawnWholeInPieces) {
   EXPECT_GE(right, line.Size().x);
 }
 
+// A name may hold an emoji. It has a glyph, and is drawn in its own colours, so the text is not tinted whole.
+TEST(TextLayout, AnEmojiIsDrawnInItsOwnColours) {
+  for (const char* text : {"Mei 🌸", "Mei ☺️"}) {
+    const TextLayout name(text, {}, INFINITY);
+    EXPECT_FALSE(name.HasMissingGlyphs()) << text;
+    EXPECT_TRUE(name.HasColors()) << text;
+    const auto coloured = [](const Bitmap::Pixel& pixel) { return pixel.r != pixel.g || pixel.g != pixel.b; };
+    EXPECT_TRUE(std::ranges::any_of(name.Render(2, {1, 1, 1, 1}).at(0).bitmap.pixels, coloured)) << text;
+  }
+  EXPECT_FALSE(TextLayout("Mei ☺", {}, INFINITY).HasColors());
+}
+
 }  // namespace

@@ -10,6 +10,10 @@ FULL_SCALE = 32767
 CLIPPING = 0.99
 CEILING = 0.9  # the highest peak a file is levelled to, which leaves room for the encoder's error
 AUDIBLE_EDGE = 0.003  # about -50 dB of full scale: a sound that starts or stops on more than this clicks
+# A single sound begins on this much silence, under about -60 dB of full scale, as decoded. Without it the first samples
+# are already the encoder's smear of the attack, and the sound starts on a step however small its first sample.
+SILENT_LEAD = 0.002
+QUIET_EDGE = 0.001
 SEAM_WINDOW = 1024  # samples on each side of a loop's seam
 SMOOTH_SEAM = 1.2
 HIGH_BAND = 6000  # Hz: a tick is heard over a sound's own high band, where a machine's hum leaves little
@@ -66,3 +70,5 @@ def faults(sound, loops, turns=False):
         yield "ticks at the seam"
     if not loops and max(abs(sound[0]), abs(sound[-1])) > AUDIBLE_EDGE:
         yield "clicks at an end"
+    if not loops and np.abs(sound[:round(SILENT_LEAD * RATE)]).max() > QUIET_EDGE:
+        yield "starts without silence"

@@ -36,9 +36,10 @@ void CreateAccountUI::CancelCreateAccount() {
 void CreateAccountUI::ToggleSubmitButton(bool active) const { widgets.submitButton.interactable = active; }
 
 Complaint CreateAccountUI::CheckForm() const {
-  if (widgets.emailField.Text().empty()) return "EnterEmail";
+  // Only blanks are nothing typed; what is sent is the text as typed.
+  if (Trim(widgets.emailField.Text()).empty()) return "EnterEmail";
   if (!LoginManager::instance->IsValidEmail(widgets.emailField.Text())) return "InvalidEmailAddress";
-  if (widgets.nameField.Text().empty()) return "EnterName";
+  if (Trim(widgets.nameField.Text()).empty()) return "EnterName";
   if (const Complaint complaint =
           CheckNewPassword(widgets.passwordField.Text(), widgets.confirmPasswordField.Text(), "EnterYourPassword"))
     return complaint;

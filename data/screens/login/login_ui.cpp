@@ -9,6 +9,7 @@
 #include "foundation/startup/application_manager.h"
 #include "foundation/text/text_manager.h"
 #include "foundation/transitions/tweened_object.h"
+#include "platform/strings.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ void LoginUI::OnCreate() {
   LoginManager& login = *LoginManager::instance;
   // Names the field left empty, the e-mail address first as on the form.
   login.e_OnBlankInput.Add(
-      *this, [this] { ShowFormError(widgets.emailInput.Text().empty() ? "EnterEmail" : "EnterPassword"); });
+      *this, [this] { ShowFormError(Trim(widgets.emailInput.Text()).empty() ? "EnterEmail" : "EnterPassword"); });
   login.e_OnInvalidEmailInput.Add(*this, ShowInvalidEmailPopup);
   login.e_OnTryLoginNoInternet.Add(*this, ShowNoInternetPopup);
   login.e_OnTryLoginNoInternet.Add(*this, &LoginUI::CancelConnectingToServerRemark);

@@ -48,6 +48,14 @@ const TourStop LONG_NAME("account_long_name", [](Driver& driver) {
   driver.SettledShot("edit");
 });
 
+// A name with emoji, which are drawn in their own colours.
+const TourStop EMOJI_NAME("account_emoji_name", [](Driver& driver) {
+  BeSignedIn(driver, {.name = "Mei 🌸 Ling 😊"});
+  driver.SettledShot("hub");
+  OpenProfile(driver);
+  driver.SettledShot("profile");
+});
+
 const TourStop SIGN_OUT("account_sign_out", [](Driver& driver) {
   BeSignedIn(driver);
   FlagUnuploadedTrainingData();

@@ -5,6 +5,7 @@
 #include "devices/managers/qhx_manager.h"
 #include "devices/running_activity.h"
 #include "foundation/kit/kit.h"
+#include "foundation/popups/popup_manager.h"
 #include "foundation/startup/application_manager.h"
 #include "tests/drive/device_steps.h"
 #include "tests/drive/registry.h"
@@ -188,6 +189,20 @@ const TourStop PROMPTS("devices-prompts", [](Driver& driver) {
   driver.SettledShot("bluetooth-back");
   ConnectDevices(driver);
   driver.Tap("Reconnected/OK");
+
+  // Bluetooth goes off while the player is asked to confirm leaving.
+  PopupManager::instance->Show_TwoButtonPopup(
+      {"Confirmation", "ReturnToTamslCenterPrompt", "Proceed", "Button_Cancel"});
+  driver.RunFor(0.5);
+  driver.plugin().SetBluetooth(false);
+  driver.WaitFor("the message", [&] { return driver.SeesText("BluetoothTurnedOff"); });
+  driver.SettledShot("bluetooth-off-confirming");
+  driver.plugin().SetBluetooth(true);
+  driver.WaitFor("the message to go", [&] { return !driver.SeesText("BluetoothTurnedOff"); });
+  ConnectDevices(driver);
+  driver.Tap("Reconnected/OK");
+  driver.SettledShot("confirming-again");
+  driver.Tap("TwoButtonPopup/button2");
 });
 
 }  // namespace
