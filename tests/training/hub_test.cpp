@@ -596,4 +596,33 @@ TEST_F(Hub, GamesWhoseUploadsGetAServerErrorAfterTheStoreAreHeldOnceOverManySign
   EXPECT_FALSE(SignedInToken()->HasUnuploadedUserFiles());
 }
 
+// The server stores the game a minute after it was sent, and the app is killed while the upload is out: the file
+// holds the game as perhaps arriving, so the sign-in after the restart, which reads the history before the store has
+// come, sends nothing; the next, after the store, finds the game there.
+TEST_F(Hub, AGameStoredLateAfterAKillWhileItsUploadWasOutIsHeldOnce) {
+  BeSignedIn(*this);
+  session().StartNewSession();
+  server().KeepRepeats(true);
+  server().Inject({.kind = standins::Fault::Kind::LateWork, .path = "api/common/upload", .delay = 60});
+  SubmitGameRecord(session(), GameEndingAt(Time::UtcNow(), {.place = E2FG}));
+  WaitFor("the upload to be held", [&] { return server().StalledCalls() == 1; });
+  Kill();
+  server().KeepRepeats(true);
+  WaitForScene(SCENE::TamselCenter);
+  EXPECT_EQ(server().Calls(HTTP::API_UPLOADTASK_TAMSELCYCLE).size(), 0u);
+  EXPECT_TRUE(server().HoldingsOf(account.email)->tasks.empty());
+  EXPECT_TRUE(session().moduleData->HasPendingUploads());
+  EXPECT_TRUE(SignedInToken()->HasUnuploadedUserFiles());
+
+  RunFor(60);
+  EXPECT_EQ(server().HoldingsOf(account.email)->tasks.size(), 1u);
+  Restart();
+  server().KeepRepeats(true);
+  WaitForScene(SCENE::TamselCenter);
+  WaitFor("the sync", [&] { return !session().moduleData->HasPendingUploads(); });
+  EXPECT_EQ(server().Calls(HTTP::API_UPLOADTASK_TAMSELCYCLE).size(), 0u);
+  EXPECT_EQ(server().HoldingsOf(account.email)->tasks.size(), 1u);
+  EXPECT_FALSE(SignedInToken()->HasUnuploadedUserFiles());
+}
+
 }  // namespace
