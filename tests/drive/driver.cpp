@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <csignal>
 
 #include "engine/core/assets.h"
 #include "engine/ui/input.h"
@@ -19,6 +20,10 @@ namespace {
 
 constexpr double TIME_TO_REACH = 20, TIME_TO_SETTLE = 0.6;
 constexpr int DRAG_STEPS = 6;
+constexpr int STOP_SIGNALS[] = {SIGTERM, SIGINT, SIGHUP};
+
+// The last stop signal that came, set by its handler.
+volatile std::sig_atomic_t stopSignal = 0;
 
 bool Matches(const Node& node, const std::vector<std::string>& steps) {
   if (node.name != steps.back()) return false;
@@ -38,6 +43,10 @@ std::vector<const Label*> ActiveLabels() {
 std::string PathOf(const Node* node) { return !node ? "" : PathOf(node->parent()) + "/" + node->name; }
 
 }  // namespace
+
+void StopDrivingOnSignals() {
+  for (const int signal : STOP_SIGNALS) std::signal(signal, [](int received) { stopSignal = received; });
+}
 
 Config DriverOptions::ShippedConfig() { return OrThrow(Config::Load(ShippedAssetFolder())); }
 
@@ -85,7 +94,9 @@ standins::SimulatedPlugin& Driver::plugin() const {
 
 void Driver::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
-    app().transport->WaitUntilIdle([this] { return app().server ? app().server->StalledCalls() : 0; });
+    if (stopSignal != 0) throw DriveStopped(stopSignal);
+    if (app().transport)
+      app().transport->WaitUntilIdle([this] { return app().server ? app().server->StalledCalls() : 0; });
     if (options.waitForBackgroundWork) BackgroundTask::WaitForAll();
     clock.Advance(FRAME);
     if (app().plugin) app().plugin->AdvanceTo(clock.Monotonic() - launchTime);

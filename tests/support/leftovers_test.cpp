@@ -1,0 +1,134 @@
+// A run of the tests, or of the driver, leaves nothing in the temporary folder: not what a death test's child made, nor
+// the driver's data folder, which holds a private key, when the driver is stopped by a signal.
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <thread>
+
+#include "tests/support/temp_folder.h"
+
+extern char** environ;
+
+namespace {
+
+constexpr auto PATIENCE = std::chrono::seconds(120);
+
+// A program of the build, started with an empty temporary folder of its own and its output thrown away.
+class Child {
+ public:
+  Child(const std::string& program, std::vector<std::string> arguments, const Path& temporaryFolder) {
+    std::vector<std::string> environment{"TMPDIR=" + temporaryFolder.string()};
+    for (char** entry = environ; *entry; ++entry)
+      if (!std::string_view(*entry).starts_with("TMPDIR=") &&
+          !std::string_view(*entry).starts_with(std::string(TempFolder::RUN_FOLDER_VARIABLE) + "="))
+        environment.emplace_back(*entry);
+    arguments.insert(arguments.begin(), (ProgramFolder() / program).string());
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    const auto argv = Pointers(arguments), envp = Pointers(environment);
+    spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+  }
+  Child(const Child&) = delete;
+  Child& operator=(const Child&) = delete;
+  ~Child() {
+    if (spawned && !status) {
+      kill(pid, SIGKILL);
+      waitpid(pid, nullptr, 0);
+    }
+  }
+
+  // Its wait status, once it has ended, within the patience; a child that takes longer is killed.
+  std::optional<int> Wait() {
+    for (const auto until = std::chrono::steady_clock::now() + PATIENCE; !status;) {
+      int ended = 0;
+      if (waitpid(pid, &ended, WNOHANG) == pid) return status = ended;
+      if (std::chrono::steady_clock::now() > until) return std::nullopt;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return status;
+  }
+
+  bool spawned = false;
+  pid_t pid = 0;
+  std::optional<int> status;
+
+ private:
+  static std::vector<char*> Pointers(std::vector<std::string>& texts) {
+    std::vector<char*> pointers;
+    for (std::string& text : texts) pointers.push_back(text.data());
+    pointers.push_back(nullptr);
+    return pointers;
+  }
+};
+
+std::vector<Path> Everything(const Path& folder) {
+  std::vector<Path> found;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) found.push_back(entry.path());
+  return found;
+}
+
+// Run only by the test below, in a run of its own: each child ends at once and removes nothing.
+TEST(TemporaryFolderDeathTest, DISABLED_ChildrenThatEndAtOnce) {
+  for (const char* style : {"fast", "threadsafe"}) {
+    GTEST_FLAG_SET(death_test_style, style);
+    EXPECT_EXIT(
+        {
+          const TempFolder folder;
+          static_cast<void>(WriteFileAtomically(folder.path() / "made.txt", "made by the child"));
+          std::_Exit(EXIT_SUCCESS);
+        },
+        testing::ExitedWithCode(EXIT_SUCCESS), "");
+  }
+}
+
+TEST(TestRun, LeavesNothingInTheTemporaryFolder) {
+  const TempFolder scratch;
+  Child run(
+      "tamsel-tests",
+      {"--gtest_also_run_disabled_tests", "--gtest_filter=TemporaryFolderDeathTest.DISABLED_ChildrenThatEndAtOnce"},
+      scratch.path());
+  ASSERT_TRUE(run.spawned);
+  const std::optional<int> status = run.Wait();
+  ASSERT_TRUE(status) << "the run did not end";
+  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == EXIT_SUCCESS) << *status;
+  EXPECT_THAT(Everything(scratch.path()), testing::IsEmpty());
+}
+
+// Each as the step of a CI run would be stopped, once the player has signed in: the driver's data folder then holds its
+// server's key and the stored sign-in.
+TEST(DriveProgram, LeavesNothingInTheTemporaryFolderWhenASignalStopsIt) {
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    const TempFolder scratch;
+    Child drive("tamsel-drive", {"session", "--tasks", "6"}, scratch.path());
+    ASSERT_TRUE(drive.spawned);
+    const auto signedIn = [&] {
+      const std::vector<Path> files = Everything(scratch.path());
+      const auto holds = [&](const char* name) {
+        return std::ranges::any_of(files, [&](const Path& file) { return file.filename() == name; });
+      };
+      return holds("private_key.pem") && holds("LoginToken.zip");
+    };
+    for (const auto until = std::chrono::steady_clock::now() + PATIENCE; !signedIn();) {
+      ASSERT_LT(std::chrono::steady_clock::now(), until) << "the driver made no data folder";
+      int ended = 0;
+      ASSERT_EQ(waitpid(drive.pid, &ended, WNOHANG), 0) << "the driver ended by itself: " << ended;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ASSERT_EQ(kill(drive.pid, signal), 0);
+    const std::optional<int> status = drive.Wait();
+    ASSERT_TRUE(status) << "signal " << signal << " did not end the driver";
+    EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == signal) << *status;
+    EXPECT_THAT(Everything(scratch.path()), testing::IsEmpty()) << "after signal " << signal;
+  }
+}
+
+}  // namespace
