@@ -70,7 +70,16 @@ void Driver::Kill() {
 
 void Driver::Launch() {
   launchTime = clock.Monotonic();
-  runningApp = OrThrow(App::Start({options.config, dataFolder(), clock, android, options.seed, true}));
+  android.systemLanguage = options.systemLanguage;
+  const App::Setup setup{options.config, dataFolder(), clock, android, options.seed, true};
+  Result<std::unique_ptr<App>> started = App::Start(setup);
+  startFailure.reset();
+  // As the window does, the driver then shows what the app says of its folder.
+  if (!started && !App::CheckDataFolder(dataFolder())) {
+    startFailure = started.error();
+    started = App::StartFolderNotice(setup);
+  }
+  runningApp = OrThrow(std::move(started));
   engine().screen->size = options.size;
   engine().e_OnProblem.Add(*this, [this](std::string_view line) { problems.emplace_back(line); });
   TextManager::instance->e_OnKeyMissing.Add(*this, [this](const std::string& key) { missingKeys.insert(key); });
@@ -146,7 +155,9 @@ bool Driver::SeesText(std::string_view textOrKey) const {
 }
 
 std::string Driver::DescribeScreen() const {
-  std::vector<std::string> texts{fmt::format("({})", NameOf(SceneLoader::instance->CurrentActiveScene))};
+  const std::string scene = SceneLoader::instance ? std::string(NameOf(SceneLoader::instance->CurrentActiveScene))
+                                                  : engine().scenes().back()->name;
+  std::vector<std::string> texts{fmt::format("({})", scene)};
   for (const Label* label : ActiveLabels())
     if (!label->text.empty()) texts.push_back(ReplaceAll(label->text, "\n", " "));
   return Join(texts, " | ");

@@ -53,6 +53,8 @@ struct DriverOptions {
   // Each frame first waits for the work that runs beside the main loop, so that a run repeats exactly. The bench lets
   // it run free, to see what it costs the frames.
   bool waitForBackgroundWork = true;
+  // As the platform names it.
+  std::string systemLanguage = "English";
 };
 
 class Driver : public Object {
@@ -70,6 +72,8 @@ class Driver : public Object {
   void Kill();
 
   App& app() const { return *runningApp; }
+  // Why the app could not start, when its data folder is to blame; it then shows the notice about that folder.
+  std::optional<std::string> startFailure;
   Engine& engine() const { return *runningApp->engine; }
   standins::Server& server() const;
   standins::SimulatedPlugin& plugin() const;
