@@ -12,22 +12,6 @@ namespace {
 
 constexpr float CARD_WIDTH = 820;
 
-constexpr std::pair<std::string_view, Language> SYSTEM_LANGUAGES[] = {{"English", Language::EN},
-                                                                      {"Chinese", Language::CN},
-                                                                      {"ChineseSimplified", Language::CN},
-                                                                      {"ChineseTraditional", Language::ZH_TW},
-                                                                      {"Japanese", Language::JP},
-                                                                      {"Korean", Language::KR},
-                                                                      {"Thai", Language::TH},
-                                                                      {"German", Language::DE},
-                                                                      {"Hungarian", Language::HU},
-                                                                      {"Spanish", Language::ES},
-                                                                      {"Turkish", Language::TR},
-                                                                      {"Polish", Language::PL},
-                                                                      {"Indonesian", Language::ID},
-                                                                      {"Malay", Language::MY},
-                                                                      {"Romanian", Language::RO}};
-
 // Settings that are only read: nothing may be written to the folder.
 class SavedLanguage final : public SettingsStore {
  public:
@@ -50,9 +34,7 @@ class SavedLanguage final : public SettingsStore {
 
 Language NoticeLanguage(std::optional<Language> saved, std::string_view systemLanguage) {
   if (saved && InfoOf(*saved).id == *saved) return *saved;
-  for (const auto& [name, language] : SYSTEM_LANGUAGES)
-    if (name == systemLanguage) return language;
-  return Language::EN;
+  return LanguageOfSystem(systemLanguage).value_or(Language::EN);
 }
 
 void BuildFolderNoticeScene(Node& root, const FolderNotice& notice) {
