@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "platform/json.h"
 #include "tests/support/temp_folder.h"
 
 extern char** environ;
@@ -76,30 +77,19 @@ std::vector<Path> Everything(const Path& folder) {
   return found;
 }
 
-// Run only by the test below, in a run of its own: each child ends at once and removes nothing.
-TEST(TemporaryFolderDeathTest, DISABLED_ChildrenThatEndAtOnce) {
-  for (const char* style : {"fast", "threadsafe"}) {
-    GTEST_FLAG_SET(death_test_style, style);
-    EXPECT_EXIT(
-        {
-          const TempFolder folder;
-          static_cast<void>(WriteFileAtomically(folder.path() / "made.txt", "made by the child"));
-          std::_Exit(EXIT_SUCCESS);
-        },
-        testing::ExitedWithCode(EXIT_SUCCESS), "");
-  }
-}
-
+// The death tests, whose children end at once and remove nothing, in a run of their own.
 TEST(TestRun, LeavesNothingInTheTemporaryFolder) {
   const TempFolder scratch;
-  Child run(
-      "tamsel-tests",
-      {"--gtest_also_run_disabled_tests", "--gtest_filter=TemporaryFolderDeathTest.DISABLED_ChildrenThatEndAtOnce"},
-      scratch.path());
+  const TempFolder report;
+  const Path summary = report.path() / "summary.json";
+  Child run("tamsel-tests", {"--gtest_filter=*DeathTest.*", "--gtest_output=json:" + summary.string()}, scratch.path());
   ASSERT_TRUE(run.spawned);
   const std::optional<int> status = run.Wait();
   ASSERT_TRUE(status) << "the run did not end";
   EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == EXIT_SUCCESS) << *status;
+  const Result<std::string> written = ReadFile(summary);
+  const Json ran = Json::parse(written ? *written : "{}", nullptr, false);
+  EXPECT_GE(ran.value("tests", 0), 2) << "death tests run";
   EXPECT_THAT(Everything(scratch.path()), testing::IsEmpty());
 }
 
