@@ -13,6 +13,23 @@ namespace {
 
 using testing::HasSubstr;
 
+// While one lives, the checks of this process's rights go by those of somebody else, when it runs as root.
+class AsSomebodyElse {
+ public:
+  AsSomebodyElse() {
+    if (root) EXPECT_EQ(setreuid(NOBODY, 0), 0);
+  }
+  AsSomebodyElse(const AsSomebodyElse&) = delete;
+  AsSomebodyElse& operator=(const AsSomebodyElse&) = delete;
+  ~AsSomebodyElse() {
+    if (root) EXPECT_EQ(setreuid(0, 0), 0);
+  }
+
+ private:
+  static constexpr uid_t NOBODY = 65534;
+  const bool root = getuid() == 0;
+};
+
 // Every file and folder under one, by its path from there.
 std::vector<std::string> ListFilesUnder(const Path& folder) {
   std::vector<std::string> names;
@@ -93,12 +110,13 @@ TEST(AppStart, ADataFolderThatCannotBeWrittenIsSaidInAWindowThatCloses) {
                         {folder.path() / "file" / "data", "Klingon", "The app cannot save anything"},
                         {readOnly, "German", "アプリはデータを保存できません"}};
   for (const Case& c : cases) {
-    // Permissions would not stop root, whose checks therefore go by somebody else's rights for the moment.
-    constexpr uid_t NOBODY = 65534;
-    const bool root = getuid() == 0;
-    if (root) ASSERT_EQ(setreuid(NOBODY, 0), 0);
-    Driver driver({.dataFolder = c.dataFolder, .systemLanguage = c.systemLanguage});
-    if (root) ASSERT_EQ(setreuid(0, 0), 0);
+    // Permissions would not stop root.
+    std::optional<Driver> started;
+    {
+      const AsSomebodyElse checks;
+      started.emplace(DriverOptions{.dataFolder = c.dataFolder, .systemLanguage = c.systemLanguage});
+    }
+    Driver& driver = *started;
     ASSERT_TRUE(driver.startFailure) << c.dataFolder;
     EXPECT_THAT(*driver.startFailure, HasSubstr("data folder"));
     EXPECT_TRUE(driver.SeesText(c.title)) << driver.DescribeScreen();
