@@ -24,11 +24,13 @@ constexpr auto PATIENCE = std::chrono::seconds(120);
 class Child {
  public:
   Child(const std::string& program, std::vector<std::string> arguments, const Path& temporaryFolder) {
+    // Also without this run's choice of shard, so that a test program runs all that its filter selects.
     std::vector<std::string> environment{"TMPDIR=" + temporaryFolder.string()};
+    const std::string runFolder = std::string(TempFolder::RUN_FOLDER_VARIABLE) + "=";
     for (char** entry = environ; *entry; ++entry)
-      if (!std::string_view(*entry).starts_with("TMPDIR=") &&
-          !std::string_view(*entry).starts_with(std::string(TempFolder::RUN_FOLDER_VARIABLE) + "="))
-        environment.emplace_back(*entry);
+      if (const std::string_view variable = *entry;
+          !variable.starts_with("TMPDIR=") && !variable.starts_with(runFolder) && !variable.starts_with("GTEST_"))
+        environment.emplace_back(variable);
     arguments.insert(arguments.begin(), (ProgramFolder() / program).string());
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
