@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include "app/folder_notice.h"
 #include "app/persistent_scene.h"
 #include "engine/core/assets.h"
 #include "standins/android/simulated_android.h"
@@ -15,20 +16,42 @@ namespace {
 constexpr const char* ESSENTIAL_ASSETS[] = {"build_version.csv", "texts/common/EN.csv", "pictures/shell/logo.svg",
                                             "sounds/ButtonClick1.ogg"};
 
-Status CheckFolders(const Path& assetFolder, const Path& dataFolder) {
+Status CheckAssets(const Path& assetFolder) {
   for (const char* name : ESSENTIAL_ASSETS)
     if (!FileExists(assetFolder / name)) return Fail("The asset {} is missing.", (assetFolder / name).string());
+  return {};
+}
+
+}  // namespace
+
+Status App::CheckDataFolder(const Path& dataFolder) {
   if (const Status made = MakeFolders(dataFolder); !made) return Fail("The data folder is unusable: {}", made.error());
   if (access(dataFolder.c_str(), R_OK | W_OK | X_OK) != 0)
     return Fail("The data folder {} cannot be written to.", dataFolder.string());
   return {};
 }
 
-}  // namespace
+Result<std::unique_ptr<App>> App::StartFolderNotice(const Setup& setup) {
+  const Path assetFolder = ShippedAssetFolder();
+  if (const Status usable = CheckAssets(assetFolder); !usable) return Failure{usable.error()};
+  std::unique_ptr<App> app(new App);
+  app->engine =
+      std::make_unique<Engine>(Engine::Setup{setup.clock, setup.android, assetFolder, setup.dataFolder, setup.seed});
+  App& shown = *app;
+  app->engine->LoadScene(FOLDER_NOTICE_SCENE, [&](Node& root) {
+    BuildFolderNoticeScene(root, {.folder = setup.dataFolder,
+                                  .archivePassword = setup.config.archivePassword,
+                                  .systemLanguage = setup.android.SystemLanguage(),
+                                  .audio = setup.audio,
+                                  .onClose = [&shown] { shown.closed = true; }});
+  });
+  return app;
+}
 
 Result<std::unique_ptr<App>> App::Start(const Setup& setup) {
   const Path assetFolder = ShippedAssetFolder();
-  if (const Status usable = CheckFolders(assetFolder, setup.dataFolder); !usable) return Failure{usable.error()};
+  if (const Status usable = CheckAssets(assetFolder); !usable) return Failure{usable.error()};
+  if (const Status usable = CheckDataFolder(setup.dataFolder); !usable) return Failure{usable.error()};
 
   std::unique_ptr<App> app(new App);
   app->simulatedCamera = std::make_unique<standins::SimulatedCamera>();

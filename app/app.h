@@ -32,7 +32,14 @@ class App {
   };
 
   static Result<std::unique_ptr<App>> Start(const Setup& setup);
+  // Why the app cannot keep its data in that folder, if it cannot.
+  static Status CheckDataFolder(const Path& dataFolder);
+  // In place of the app, when that folder cannot be written: a window that says which and what to do, until its
+  // button sets `closed`. Nothing is written, and no server or device is started.
+  static Result<std::unique_ptr<App>> StartFolderNotice(const Setup& setup);
   ~App();
+
+  bool closed = false;
 
   // Null when a server is configured.
   std::unique_ptr<standins::Server> server;

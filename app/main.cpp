@@ -24,6 +24,8 @@ Result<Path> DataFolder(const CommandLine& line) {
   return Fail("There is no home folder to keep the data in. Name one with --data-dir.");
 }
 
+void Report(std::string_view failure) { fmt::print(stderr, "tamsel-bike: {}\n", failure); }
+
 // False once the window is closed.
 bool RunFrame(Engine& engine, Window& window, Painter& painter) {
   bool open = true;
@@ -39,10 +41,10 @@ bool RunFrame(Engine& engine, Window& window, Painter& painter) {
   return open;
 }
 
-void RunLoop(Engine& engine, Window& window, int frames) {
+void RunLoop(Engine& engine, Window& window, int frames, const bool& closed = false) {
   Painter painter;
   auto due = std::chrono::steady_clock::now();
-  for (int frame = 1; RunFrame(engine, window, painter) && frame < frames; ++frame) {
+  for (int frame = 1; RunFrame(engine, window, painter) && !closed && frame < frames; ++frame) {
     // A late frame is not made up for.
     due = std::max(due + std::chrono::nanoseconds(std::chrono::seconds(1)) / engine.targetFrameRate,
                    std::chrono::steady_clock::now());
@@ -72,7 +74,15 @@ Status Run(std::span<char*> words) {
   const std::unique_ptr<AudioOutput> audio = OpenAudioOutput();
   SystemClock clock;
   const std::unique_ptr<AndroidServices> android = DesktopServices();
-  const auto app = App::Start({*config, *dataFolder, clock, *android, std::random_device()(), false, audio.get()});
+  const App::Setup setup{*config, *dataFolder, clock, *android, std::random_device()(), false, audio.get()};
+  const auto app = App::Start(setup);
+  if (!app && !App::CheckDataFolder(*dataFolder)) {
+    // Started from an icon, the app would otherwise just close: the window says what the terminal does.
+    Report(app.error());
+    const auto notice = App::StartFolderNotice(setup);
+    if (notice) RunLoop(*(*notice)->engine, **window, *frames, (*notice)->closed);
+    return Fail("");
+  }
   if (!app) return Failure{app.error()};
   RunLoop(*(*app)->engine, **window, *frames);
   return {};
@@ -82,6 +92,7 @@ Status Run(std::span<char*> words) {
 
 int main(int argc, char** argv) {
   const Status outcome = Run({argv + 1, argv + argc});
-  if (!outcome) std::fprintf(stderr, "tamsel-bike: %s\n", outcome.error().c_str());
+  // An empty failure has been reported already.
+  if (!outcome && !outcome.error().empty()) Report(outcome.error());
   return outcome ? EXIT_SUCCESS : EXIT_FAILURE;
 }

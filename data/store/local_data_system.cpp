@@ -267,6 +267,10 @@ Status LocalDataSystem::Read(SavedData& data, const std::string& path) const {
   return ReadBytes(data, *bytes);
 }
 
+Status LocalDataSystem::ReadInPlace(SavedData& data, bool userSpecific) const {
+  return Read(data, StoredPath(data.GetSavedDataType(), userSpecific));
+}
+
 Status LocalDataSystem::ReadBytes(SavedData& data, std::string_view bytes) const {
   const Type type = data.GetSavedDataType();
   const auto stream = archive::ReadEncrypted(bytes, EntryName(type), archivePassword, MAX_RECORD_BYTES);

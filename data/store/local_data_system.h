@@ -43,6 +43,8 @@ class LocalDataSystem : public Component {
   // What was renamed aside may have been unreadable only for the moment. `Read` tries one such file again.
   static std::vector<std::string> SetAsideFiles(SavedDataType type, bool userSpecific);
   Status Read(SavedData& data, const std::string& path) const;
+  // Reads the record's own file and changes nothing on the disk, whatever it finds.
+  Status ReadInPlace(SavedData& data, bool userSpecific) const;
   // The files that were set aside go too, and so does what waits to be written there.
   static void Delete(SavedDataType type, bool userSpecific);
   static bool CheckExistingSavedData(SavedDataType type, bool userSpecific);

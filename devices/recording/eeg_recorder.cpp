@@ -28,6 +28,7 @@ void EEGRecorder::StartNewRecording(const std::string& folder, const std::string
   failureReported = false;
   means = {};
   startTime = nextSecond = Time::Now();
+  mentalStateText.clear();
   if (RunningActivity::newest) activity = RunningActivity::newest;
 
   mentalStateFilePath = Path(folder) / MENTAL_STATE_FILE;
@@ -55,10 +56,9 @@ void EEGRecorder::StopRecording() {
 }
 
 std::string EEGRecorder::GetMentalStateData() {
-  const auto text = ReadFile(mentalStateFilePath);
-  if (!text) return "";
-  if (const Status removed = RemoveFile(mentalStateFilePath); !removed) ReportOnce(removed.error());
-  return Trim(*text);
+  if (!mentalStateFilePath.empty())
+    if (const Status removed = RemoveFile(mentalStateFilePath); !removed) ReportOnce(removed.error());
+  return Trim(std::exchange(mentalStateText, {}));
 }
 
 void EEGRecorder::Update() {
@@ -82,7 +82,9 @@ void EEGRecorder::RecordSecond(std::string_view separator) {
   if (MGS_Manager::instance) state.cadence = MGS_Manager::instance->mageneData.Cadence;
   if (state.cadence > 0) means.cadence.Add(state.cadence);
 
-  Write(mentalStateData, std::string(separator) + MentalStateRecord(state));
+  const std::string record = std::string(separator) + MentalStateRecord(state);
+  mentalStateText += record;
+  Write(mentalStateData, record);
   const std::string time = SystemHelper::FormatTimeElapsed(static_cast<float>(Time::Now() - startTime), 1);
   WriteTable(EEGTableRow(time, band.GetRawEEG(), band.GetFilteredEEG(), band));
 }

@@ -21,7 +21,8 @@ class EEGRecorder final : public Component {
   void StartNewRecording(const std::string& folder, const std::string& fileName);
   void StopRecording();
   bool IsRecording() const { return recording; }
-  // The last recording's mental-state text, whose file is deleted; "" when there is none.
+  // The last recording's mental-state text, whose file is deleted; "" when there is none. The text is kept in memory as
+  // it is written, so the record has it whole whatever the disk did.
   std::string GetMentalStateData();
 
   // Of the running or the last recording; 0 without samples. The first two go from 0 to 100.
@@ -57,6 +58,7 @@ class EEGRecorder final : public Component {
   std::optional<Handle<RunningActivity>> activity;
   std::optional<GrowingFile> mentalStateData, rawEEGTable;
   Path mentalStateFilePath, rawEEGTablePath;
+  std::string mentalStateText;
   // The demo promises that nothing is saved: its recordings go as they end.
   std::vector<Path> throwAwayOnStop;
   bool failureReported = false;

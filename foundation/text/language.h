@@ -15,23 +15,25 @@ struct LanguageInfo {
   std::string_view locale;
   std::string_view fontFamily;
   std::string_view currency;
+  // As the platform names the system's language.
+  std::string_view systemName;
 };
 
 inline constexpr std::array<LanguageInfo, 14> LANGUAGES{{
-    {Language::EN, "EN", "en", "Noto Sans", "$"},
-    {Language::CN, "CN", "zh-cn", "Noto Sans,Noto Sans CJK SC", "$"},
-    {Language::JP, "JP", "ja", "Noto Sans,Noto Sans CJK JP", "¥"},
-    {Language::KR, "KR", "ko", "Noto Sans,Noto Sans CJK KR", "₩"},
-    {Language::ZH_TW, "ZH_TW", "zh-tw", "Noto Sans,Noto Sans CJK TC", "$"},
-    {Language::TH, "TH", "th", "Noto Sans,Noto Sans Thai", "฿"},
-    {Language::DE, "DE", "de", "Noto Sans", "€"},
-    {Language::HU, "HU", "hu", "Noto Sans", "Ft"},
-    {Language::ES, "ES", "es", "Noto Sans", "€"},
-    {Language::TR, "TR", "tr", "Noto Sans", "₺"},
-    {Language::PL, "PL", "pl", "Noto Sans", "zł"},
-    {Language::ID, "ID", "id", "Noto Sans", "Rp"},
-    {Language::MY, "MY", "ms", "Noto Sans", "RM"},
-    {Language::RO, "RO", "ro", "Noto Sans", "$"},
+    {Language::EN, "EN", "en", "Noto Sans", "$", "English"},
+    {Language::CN, "CN", "zh-cn", "Noto Sans,Noto Sans CJK SC", "$", "ChineseSimplified"},
+    {Language::JP, "JP", "ja", "Noto Sans,Noto Sans CJK JP", "¥", "Japanese"},
+    {Language::KR, "KR", "ko", "Noto Sans,Noto Sans CJK KR", "₩", "Korean"},
+    {Language::ZH_TW, "ZH_TW", "zh-tw", "Noto Sans,Noto Sans CJK TC", "$", "ChineseTraditional"},
+    {Language::TH, "TH", "th", "Noto Sans,Noto Sans Thai", "฿", "Thai"},
+    {Language::DE, "DE", "de", "Noto Sans", "€", "German"},
+    {Language::HU, "HU", "hu", "Noto Sans", "Ft", "Hungarian"},
+    {Language::ES, "ES", "es", "Noto Sans", "€", "Spanish"},
+    {Language::TR, "TR", "tr", "Noto Sans", "₺", "Turkish"},
+    {Language::PL, "PL", "pl", "Noto Sans", "zł", "Polish"},
+    {Language::ID, "ID", "id", "Noto Sans", "Rp", "Indonesian"},
+    {Language::MY, "MY", "ms", "Noto Sans", "RM", "Malay"},
+    {Language::RO, "RO", "ro", "Noto Sans", "$", "Romanian"},
 }};
 
 // The language's place in a per-language list; English's for a value that names none.
@@ -41,6 +43,14 @@ constexpr size_t LanguageIndex(Language language) {
 }
 
 constexpr const LanguageInfo& InfoOf(Language language) { return LANGUAGES[LanguageIndex(language)]; }
+
+// "Chinese" alone stands for the simplified script.
+constexpr std::optional<Language> LanguageOfSystem(std::string_view systemName) {
+  if (systemName == "Chinese") return Language::CN;
+  for (const LanguageInfo& info : LANGUAGES)
+    if (info.systemName == systemName) return info.id;
+  return std::nullopt;
+}
 
 constexpr std::optional<Language> LanguageFromCode(std::string_view code) {
   for (const LanguageInfo& info : LANGUAGES)

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "app/command_line.h"
 #include "app/scenes.h"
@@ -11,6 +12,32 @@
 namespace {
 
 using testing::HasSubstr;
+
+// While one lives, the checks of this process's rights go by those of somebody else, when it runs as root.
+class AsSomebodyElse {
+ public:
+  AsSomebodyElse() {
+    if (root) EXPECT_EQ(setreuid(NOBODY, 0), 0);
+  }
+  AsSomebodyElse(const AsSomebodyElse&) = delete;
+  AsSomebodyElse& operator=(const AsSomebodyElse&) = delete;
+  ~AsSomebodyElse() {
+    if (root) EXPECT_EQ(setreuid(0, 0), 0);
+  }
+
+ private:
+  static constexpr uid_t NOBODY = 65534;
+  const bool root = getuid() == 0;
+};
+
+// Every file and folder under one, by its path from there.
+std::vector<std::string> ListFilesUnder(const Path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+    names.push_back(std::filesystem::relative(entry.path(), folder).string());
+  std::ranges::sort(names);
+  return names;
+}
 
 Result<Config> ConfigFrom(std::string_view text) {
   const TempFolder folder;
@@ -62,11 +89,43 @@ TEST(CommandLine, RefusesUnknownOptionsAndBadValues) {
     EXPECT_FALSE(sizeOf(words)) << words.back();
 }
 
-TEST(AppStart, FailsPlainlyOnADataFolderThatIsAFile) {
+// Started from its icon, the app would just close: it says in a window which folder cannot be written and what to do,
+// in the user's language where the settings can be read, else in the system's, else in English, and writes nothing.
+TEST(AppStart, ADataFolderThatCannotBeWrittenIsSaidInAWindowThatCloses) {
   const TempFolder folder;
+  const Path readOnly = folder.path() / "read-only";
+  {
+    Driver signedOut({.dataFolder = readOnly, .language = Language::JP});
+  }
+  std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
   ASSERT_TRUE(WriteFileAtomically(folder.path() / "file", ""));
-  EXPECT_THAT([&] { Driver({.dataFolder = folder.path() / "file"}); },
-              testing::ThrowsMessage<DriveError>(HasSubstr("data folder")));
+  const std::vector<std::string> before = ListFilesUnder(folder.path());
+
+  struct Case {
+    Path dataFolder;
+    const char* systemLanguage;
+    const char* title;
+  };
+  const Case cases[] = {{folder.path() / "file", "German", "Die App kann nichts speichern"},
+                        {folder.path() / "file" / "data", "Klingon", "The app cannot save anything"},
+                        {readOnly, "German", "アプリはデータを保存できません"}};
+  for (const Case& c : cases) {
+    // Permissions would not stop root.
+    std::optional<Driver> started;
+    {
+      const AsSomebodyElse checks;
+      started.emplace(DriverOptions{.dataFolder = c.dataFolder, .systemLanguage = c.systemLanguage});
+    }
+    Driver& driver = *started;
+    ASSERT_TRUE(driver.startFailure) << c.dataFolder;
+    EXPECT_THAT(*driver.startFailure, HasSubstr("data folder"));
+    EXPECT_TRUE(driver.SeesText(c.title)) << driver.DescribeScreen();
+    EXPECT_TRUE(driver.SeesText(c.dataFolder.string())) << driver.DescribeScreen();
+    EXPECT_TRUE(driver.missingKeys.empty());
+    driver.Tap("FolderNotice/Close");
+    EXPECT_TRUE(driver.app().closed);
+  }
+  EXPECT_EQ(ListFilesUnder(folder.path()), before);
 }
 
 TEST(AppStart, AsksOnceForThePermissionToFindDevices) {

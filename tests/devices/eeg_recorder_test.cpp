@@ -189,7 +189,42 @@ TEST_F(Recorder, NeverPassesOffAnEarlierRecordingAsItsOwn) {
   ASSERT_EQ(seteuid(self), 0);
   EXPECT_EQ(CountLogged("The recording is incomplete"), 1);
   recorder.StopRecording();
-  EXPECT_TRUE(recorder.GetMentalStateData().empty());
+  EXPECT_EQ(recorder.GetMentalStateData(), "0,0,0,0,0,0") << "this recording's own second";
+  EXPECT_EQ(*ReadFile(dataFolder.path() / "msdata.txt"), "80,40,50,84,97,75");
+}
+
+// The text goes into the activity's record, which the disk's room is kept for: it is whole when its file could not be
+// made, when the disk was full from the start or filled up on the way, and in a folder that may not be written.
+TEST(RecorderMentalState, IsWholeWhateverTheDiskDoes) {
+  enum class Disk { FolderIsAFile, Full, FillsUp, ReadOnly };
+  for (const Disk disk : {Disk::FolderIsAFile, Disk::Full, Disk::FillsUp, Disk::ReadOnly}) {
+    RecorderRig rig;
+    rig.Steer(&DeviceControls::attention, 0.5f);
+    ASSERT_TRUE(rig.Stream());
+    const Path folder = rig.dataFolder.path() / "recordings";
+    ASSERT_TRUE(MakeFolders(folder));
+    std::optional<ScopedSmallDisk> small;
+    if (disk == Disk::FolderIsAFile) {
+      ASSERT_TRUE(RemoveFolder(folder));
+      ASSERT_TRUE(WriteFileAtomically(folder, ""));
+    }
+    if (disk == Disk::Full) small.emplace(folder, 0);
+    if (disk == Disk::ReadOnly) std::filesystem::permissions(folder, std::filesystem::perms::owner_read);
+    // Permissions would not stop root, who therefore becomes somebody else while the files are opened.
+    constexpr uid_t NOBODY = 65534;
+    const uid_t self = geteuid();
+    if (disk == Disk::ReadOnly) ASSERT_EQ(seteuid(self == 0 ? NOBODY : self), 0);
+    rig.recorder.StartNewRecording(folder, "game.csv");
+    ASSERT_EQ(seteuid(self), 0);
+    if (disk == Disk::FillsUp) small.emplace(folder, 0);
+    rig.RunFor(3.5);
+    rig.recorder.StopRecording();
+    const auto records = Split(rig.recorder.GetMentalStateData(), '|');
+    EXPECT_EQ(records.size(), 4u) << static_cast<int>(disk);
+    for (const std::string& record : records) EXPECT_THAT(record, MatchesRegex("50,[0-9.]+,[0-9.]+,[0-9]+,[0-9]+,0"));
+    EXPECT_EQ(rig.recorder.AverageAttention(), 50);
+    EXPECT_EQ(rig.recorder.GetMentalStateData(), "") << "the text goes once";
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <csignal>
 
 #include "engine/core/assets.h"
 #include "engine/ui/input.h"
@@ -19,6 +20,10 @@ namespace {
 
 constexpr double TIME_TO_REACH = 20, TIME_TO_SETTLE = 0.6;
 constexpr int DRAG_STEPS = 6;
+constexpr int STOP_SIGNALS[] = {SIGTERM, SIGINT, SIGHUP};
+
+// The last stop signal that came, set by its handler.
+volatile std::sig_atomic_t stopSignal = 0;
 
 bool Matches(const Node& node, const std::vector<std::string>& steps) {
   if (node.name != steps.back()) return false;
@@ -38,6 +43,10 @@ std::vector<const Label*> ActiveLabels() {
 std::string PathOf(const Node* node) { return !node ? "" : PathOf(node->parent()) + "/" + node->name; }
 
 }  // namespace
+
+void StopDrivingOnSignals() {
+  for (const int signal : STOP_SIGNALS) std::signal(signal, [](int received) { stopSignal = received; });
+}
 
 Config DriverOptions::ShippedConfig() { return OrThrow(Config::Load(ShippedAssetFolder())); }
 
@@ -69,7 +78,16 @@ std::vector<standins::LateCall> Driver::HandOverLateWork() const {
 
 void Driver::Launch() {
   launchTime = clock.Monotonic();
-  runningApp = OrThrow(App::Start({options.config, dataFolder(), clock, android, options.seed, true}));
+  android.systemLanguage = options.systemLanguage;
+  const App::Setup setup{options.config, dataFolder(), clock, android, options.seed, true};
+  Result<std::unique_ptr<App>> started = App::Start(setup);
+  startFailure.reset();
+  // As the window does, the driver then shows what the app says of its folder.
+  if (!started && !App::CheckDataFolder(dataFolder())) {
+    startFailure = started.error();
+    started = App::StartFolderNotice(setup);
+  }
+  runningApp = OrThrow(std::move(started));
   engine().screen->size = options.size;
   engine().e_OnProblem.Add(*this, [this](std::string_view line) { problems.emplace_back(line); });
   TextManager::instance->e_OnKeyMissing.Add(*this, [this](const std::string& key) { missingKeys.insert(key); });
@@ -93,7 +111,9 @@ standins::SimulatedPlugin& Driver::plugin() const {
 
 void Driver::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
-    app().transport->WaitUntilIdle([this] { return app().server ? app().server->StalledCalls() : 0; });
+    if (stopSignal != 0) throw DriveStopped(stopSignal);
+    if (app().transport)
+      app().transport->WaitUntilIdle([this] { return app().server ? app().server->StalledCalls() : 0; });
     if (options.waitForBackgroundWork) BackgroundTask::WaitForAll();
     clock.Advance(FRAME);
     if (app().server) app().server->AdvanceTo(clock.Monotonic());
@@ -144,7 +164,9 @@ bool Driver::SeesText(std::string_view textOrKey) const {
 }
 
 std::string Driver::DescribeScreen() const {
-  std::vector<std::string> texts{fmt::format("({})", NameOf(SceneLoader::instance->CurrentActiveScene))};
+  const std::string scene = SceneLoader::instance ? std::string(NameOf(SceneLoader::instance->CurrentActiveScene))
+                                                  : engine().scenes().back()->name;
+  std::vector<std::string> texts{fmt::format("({})", scene)};
   for (const Label* label : ActiveLabels())
     if (!label->text.empty()) texts.push_back(ReplaceAll(label->text, "\n", " "));
   return Join(texts, " | ");

@@ -22,6 +22,18 @@ struct DriveError : std::runtime_error {
       : std::runtime_error(fmt::format(format, std::forward<Args>(args)...)) {}
 };
 
+// What a driver's step throws once the program was told to stop, so that all it made (its data folder, with the
+// server's key) goes on the way out. The program then ends by that signal. It is no `DriveError`, which a verb may
+// take in its stride.
+struct DriveStopped : std::runtime_error {
+  explicit DriveStopped(int signal)
+      : std::runtime_error(fmt::format("Stopped by signal {}.", signal)), signal(signal) {}
+  int signal;
+};
+
+// From now on TERM, INT and HUP stop the driver at its next step.
+void StopDrivingOnSignals();
+
 // The value, or a `DriveError` with the failure's words.
 template <class T>
 T OrThrow(Result<T> result) {
@@ -41,6 +53,8 @@ struct DriverOptions {
   // Each frame first waits for the work that runs beside the main loop, so that a run repeats exactly. The bench lets
   // it run free, to see what it costs the frames.
   bool waitForBackgroundWork = true;
+  // As the platform names it.
+  std::string systemLanguage = "English";
 };
 
 class Driver : public Object {
@@ -59,6 +73,8 @@ class Driver : public Object {
   void Kill();
 
   App& app() const { return *runningApp; }
+  // Why the app could not start, when its data folder is to blame; it then shows the notice about that folder.
+  std::optional<std::string> startFailure;
   Engine& engine() const { return *runningApp->engine; }
   standins::Server& server() const;
   standins::SimulatedPlugin& plugin() const;

@@ -1,5 +1,6 @@
 // tamsel-drive: runs the real app as a person would. docs/testing.md tells its verbs.
 #include <climits>
+#include <csignal>
 #include <cstdlib>
 
 #include "engine/core/assets.h"
@@ -39,9 +40,15 @@ void Run(std::span<char*> words) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  StopDrivingOnSignals();
   try {
     Run({argv + 1, argv + argc});
     return EXIT_SUCCESS;
+  } catch (const DriveStopped& stopped) {
+    // All that the run made is gone by now; the caller learns how it ended.
+    std::signal(stopped.signal, SIG_DFL);
+    std::raise(stopped.signal);
+    return EXIT_FAILURE;
   } catch (const std::exception& error) {
     std::fflush(stdout);
     fmt::print(stderr, "tamsel-drive: {}\n", error.what());

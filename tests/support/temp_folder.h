@@ -5,6 +5,9 @@
 
 class TempFolder {
  public:
+  // Names the folder that holds a test run's temporary folders, for the processes that the run starts.
+  static constexpr const char* RUN_FOLDER_VARIABLE = "TAMSEL_TEST_RUN_FOLDER";
+
   TempFolder();
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;

@@ -181,12 +181,13 @@ TEST_F(Frame, RecordingsLeaveTheRecordsTheirRoomOnASmallDiskAndEveryGameArrives)
   EXPECT_GE(played, 6u);
 }
 
-// The disk is full as the game ends and has room again a moment later: the game is on it within seconds, without a
-// save, pause or quit, so that a kill then loses nothing.
+// The disk is full from the game's start to its end and has room again a moment later: the game is on it within
+// seconds, without a save, pause or quit, so that a kill then loses nothing, and its record has every second of it.
 TEST_F(Frame, AGameThatCouldNotBeSavedIsOnTheDiskSecondsAfterTheRoomReturns) {
   driver.server().Inject({.kind = standins::Fault::Kind::Refuse, .path = "api/", .status = 400});
   {
     const ScopedSmallDisk full(driver.dataFolder(), 0);
+    AwaitHeadband();
     StartGame(driver);
     PlayUntil(driver, Skill::Perfect, "its results", [] { return Now() == State::Results; });
     driver.WaitToSee("OkPopup/button");
@@ -198,6 +199,11 @@ TEST_F(Frame, AGameThatCouldNotBeSavedIsOnTheDiskSecondsAfterTheRoomReturns) {
   driver.server().ClearFaults();
   driver.WaitForScene(SCENE::TamselCenter, 60);
   driver.WaitFor("the game to arrive", [&] { return RecordsOnServer() == 1; }, 60);
+  const Json game = driver.server().HoldingsOf(TestAccount().email)->tasks.at(0);
+  EXPECT_GT(game["averageAttention"].get<double>(), 0) << game.dump();
+  const std::string mentalState = game["mentalState"].get<std::string>();
+  EXPECT_FALSE(mentalState.empty()) << game.dump();
+  EXPECT_GT(std::ranges::count(mentalState, '|'), 10) << game.dump();
 }
 
 TEST_F(Frame, ResumingWithoutTheHeadbandKeepsThePauseMenu) {

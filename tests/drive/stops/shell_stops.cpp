@@ -43,6 +43,15 @@ const TourStop KIT("kit", [](Driver& driver) {
   driver.SettledShot("dropdown");
 });
 
+// What shows in place of the app when its data folder cannot be written: here one that lies inside a file.
+const TourStop FOLDER_NOTICE("folder_notice", [](Driver& driver) {
+  const Path blocker = driver.dataFolder() / "tablet-storage";
+  if (const Status written = WriteFileAtomically(blocker, ""); !written) throw DriveError("{}", written.error());
+  driver.Restart([&](DriverOptions& options) { options.dataFolder = blocker / "tamsel-bike"; });
+  if (!driver.startFailure) throw DriveError("The app started on a data folder inside a file.");
+  driver.SettledShot("unwritable");
+});
+
 const TourStop POPUPS("popups", [](Driver& driver) {
   Handle<ToastPrompt> toast;
   driver.ShowAlone([&](Node& root) { toast = AddToast(kit::Stage(root, "shell/hub_backdrop"), "PleaseWait", "info"); });
