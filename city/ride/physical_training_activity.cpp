@@ -170,10 +170,11 @@ void PhysicalTrainingActivity::CreateSessionResult() {
   module.AddTotalDistanceTravelled(record->GetDistanceTravelled());
   module.SetOverallAverageCadence(record->GetCadence());
   module.AddTotalCyclingCompleted();
-  session.SaveModuleDataLocally();
 
   // Either way, since a failed upload may leave the record waiting for the history.
   record->e_OnSaveToServerSuccessful.Add(session, &SessionManager::SaveModuleDataLocally);
   record->e_OnSaveToServerFailed.Add(session, &SessionManager::SaveModuleDataLocally);
   record->SaveToServer();
+  // Once the upload has begun, so that the file holds the record as perhaps arriving (see SubmitGameRecord).
+  session.SaveModuleDataLocally();
 }

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 
 #include "data/store/local_data_system.h"
 #include "data/store/server_answer.h"
 #include "engine/core/time.h"
 #include "foundation/net/http.h"
 #include "foundation/util/system_helper.h"
+#include "platform/log.h"
 
 namespace {
 
@@ -19,10 +21,14 @@ bool IsToday(std::string_view utcText) {
   return SystemHelper::StringToDateTime(utcText).Date() == Time::LocalNow().Date();
 }
 
-// By the UTC calendar. Texts in the shared form sort as their times do.
-bool IsRecent(const std::string& utcText) {
-  const DateTime firstDay = Time::UtcNow().AddDays(1 - BrainTrainingModuleData::RECENT_DAYS).Date();
-  return SystemHelper::StringToDateTime(utcText) != DateTime() && utcText >= SystemHelper::DateTimeToString(firstDay);
+// By the UTC calendar.
+bool IsRecent(const DateTime& utc) {
+  return utc.Date() >= Time::UtcNow().AddDays(1 - BrainTrainingModuleData::RECENT_DAYS).Date();
+}
+
+bool IsRecent(std::string_view utcText) {
+  const auto moment = SystemHelper::ReadIsoDateTime(utcText);
+  return moment && IsRecent(*moment);
 }
 
 // Built on first use and added to from then on, and built again once the local date has moved on.
@@ -43,6 +49,13 @@ void AppendFromServer(Records<Record>& records, const Json& element) {
   records.emplace_back(std::make_shared<Record>())->ReadServerAnswer(element, {});
 }
 
+template <class Record>
+void AppendFromServer(std::shared_ptr<Record>& record, const Json& element) {
+  auto read = std::make_shared<Record>();
+  read->ReadServerAnswer(element, {});
+  record = std::move(read);
+}
+
 // True when the server holds the record: it did arrive, and only the answer was lost.
 template <class Record>
 bool TakeTwin(Record& record, const Records<Record>& fromServer) {
@@ -54,28 +67,72 @@ bool TakeTwin(Record& record, const Records<Record>& fromServer) {
   return true;
 }
 
-// The server's records, and those of `local` that it has yet to accept, oldest first.
+// The moments of the history's entries that could not be read. A record of one of them may be that entry.
+using LeftOut = std::vector<DateTime>;
+
+bool IsLeftOut(std::string_view utcText, const LeftOut& leftOut) {
+  const auto moment = SystemHelper::ReadIsoDateTime(utcText);
+  return moment && std::ranges::find(leftOut, *moment) != leftOut.end();
+}
+
+// A game or a ride from the history.
+struct HistoryEntry {
+  DateTime completed;  // UTC
+  GameRecordPtr game;
+  RideRecordPtr ride;
+};
+
+// The one place where an entry of the history is read: whole, or not at all. An entry that cannot be read is left out
+// and logged, by its place in the list and the reason, never by its values (they may be health data), and the others
+// are used; `leftOut` gains its moment, where that much can be read. Whatever a parser refuses (RecordFormatError: a
+// value missing, of the wrong type or beyond what its field can hold) makes the entry unreadable. An entry completed
+// at a moment that is not `wanted` is passed over unread.
+std::optional<HistoryEntry> ReadHistoryEntry(const Json& element, size_t index,
+                                             const std::function<bool(const DateTime&)>& wanted, LeftOut& leftOut) {
+  const auto leaveOut = [index](std::string_view reason) {
+    Log::Warning("The history's entry {} is left out: {}", index + 1, reason);
+    return std::nullopt;
+  };
+  if (!element.is_object()) return leaveOut("it is no object");
+  const ServerAnswer answer(element);
+  const auto completed = SystemHelper::ReadIsoDateTime(answer.Text("dateTimeCompleted").value_or(""));
+  if (!completed) return leaveOut("\"dateTimeCompleted\" is missing or unreadable");
+  if (!wanted(*completed)) return std::nullopt;
+  try {
+    HistoryEntry entry{.completed = *completed};
+    if (answer.RequiredBool("isPhysical"))
+      AppendFromServer(entry.ride, element);
+    else
+      AppendFromServer(entry.game, element);
+    return entry;
+  } catch (const RecordFormatError& unreadable) {
+    leftOut.push_back(*completed);
+    return leaveOut(unreadable.what());
+  }
+}
+
+// The server's records, and those of `local` that it has yet to accept, oldest first. A record of this device whose
+// entry could not be read stays as this device has it.
 template <class Record>
-Records<Record> MergeHistory(const Records<Record>& fromServer, const Records<Record>& local) {
+Records<Record> MergeHistory(const Records<Record>& fromServer, const Records<Record>& local, const LeftOut& leftOut) {
   Records<Record> merged = fromServer;
-  for (const auto& record : local)
-    if (record->IsWaitingForUpload() && !TakeTwin(*record, fromServer)) merged.push_back(record);
+  const auto isHeld = [&fromServer](const auto& record) {
+    return std::ranges::any_of(fromServer, [&record](const auto& held) { return held->IsSameResult(*record); });
+  };
+  for (const auto& record : local) {
+    const bool keep = record->IsWaitingForUpload()
+                          ? !TakeTwin(*record, fromServer)
+                          : IsLeftOut(record->GetDateTimeCompleted(), leftOut) && !isHeld(record);
+    if (keep) merged.push_back(record);
+  }
   std::ranges::sort(merged, {}, &Record::GetDateTimeCompleted);
   return merged;
 }
 
-// Records from before the recent days are not kept, but one that waits here may be among them, sent
-// long ago. An element that cannot be read holds none of them.
 template <class Record>
-void TakeOlderTwins(const Records<Record>& local, const Json& element) {
-  Records<Record> held;
-  try {
-    AppendFromServer(held, element);
-  } catch (const RecordFormatError&) {
-    return;
-  }
+void TakeOlderTwins(const Records<Record>& local, const Records<Record>& older) {
   for (const auto& record : local)
-    if (record->IsWaitingForUpload() && !IsRecent(record->GetDateTimeCompleted())) TakeTwin(*record, held);
+    if (record->IsWaitingForUpload() && !IsRecent(record->GetDateTimeCompleted())) TakeTwin(*record, older);
 }
 
 template <class Record>
@@ -210,34 +267,40 @@ void BrainTrainingModuleData::ReadHistory(const Json& json) {
       .cadenceSum = SumOf(serverCadence, totals.cyclingCompleted),
   };
   const Json& newestFirst = answer.RequiredArray("data");
-  std::vector<GameRecordPtr> games;
-  std::vector<RideRecordPtr> rides;
-  auto element = newestFirst.begin();
-  for (; element != newestFirst.end(); ++element) {
-    const ServerAnswer task(*element);
-    if (!IsRecent(task.Text("dateTimeCompleted").value_or(""))) break;
-    if (task.RequiredBool("isPhysical"))
-      AppendFromServer(rides, *element);
-    else
-      AppendFromServer(games, *element);
-  }
   // Only what cannot fail comes after this.
   const bool oldGamesWait = WaitsFromBeforeTheRecentDays(recentBrainTrainingSessions);
   const bool oldRidesWait = WaitsFromBeforeTheRecentDays(recentCyclingSessions);
-  for (; element != newestFirst.end() && (oldGamesWait || oldRidesWait); ++element) {
-    const auto isPhysical = element->is_object() ? ServerAnswer(*element).Bool("isPhysical") : std::nullopt;
-    if (isPhysical == true && oldRidesWait) TakeOlderTwins(recentCyclingSessions, *element);
-    if (isPhysical == false && oldGamesWait) TakeOlderTwins(recentBrainTrainingSessions, *element);
+  // Records from before the recent days are not kept, but one that waits here may be among them, sent long ago.
+  const auto wanted = [&](const DateTime& completed) { return IsRecent(completed) || oldGamesWait || oldRidesWait; };
+  std::vector<GameRecordPtr> games, olderGames;
+  std::vector<RideRecordPtr> rides, olderRides;
+  LeftOut leftOut;
+  // Whatever their order: a database may sort an entry without a date first, or the server not at all.
+  for (size_t index = 0; index < newestFirst.size(); ++index) {
+    const auto entry = ReadHistoryEntry(newestFirst[index], index, wanted, leftOut);
+    if (!entry) continue;
+    const bool recent = IsRecent(entry->completed);
+    if (entry->game) (recent ? games : olderGames).push_back(entry->game);
+    if (entry->ride) (recent ? rides : olderRides).push_back(entry->ride);
   }
+  TakeOlderTwins(recentBrainTrainingSessions, olderGames);
+  TakeOlderTwins(recentCyclingSessions, olderRides);
 
   totals = newTotals;
   if (!newestFirst.empty()) {
-    recentBrainTrainingSessions = MergeHistory(games, recentBrainTrainingSessions);
-    recentCyclingSessions = MergeHistory(rides, recentCyclingSessions);
+    recentBrainTrainingSessions = MergeHistory(games, recentBrainTrainingSessions, leftOut);
+    recentCyclingSessions = MergeHistory(rides, recentCyclingSessions, leftOut);
   }
-  // The history is whole, so what still waits here is not on the server. A record on its way has yet to be answered.
-  for (const auto& record : GetSessionHistory())
-    if (!record->SavingToServer && record->GetUploadStatus() == UploadStatus::Pending) record->ForgetUnansweredSend();
+  // The history was read whole, so what still waits here is not on the server, unless this read cannot tell: an entry
+  // of the record's moment could not be read, or the read began so soon after the record's send that a late store of
+  // it may yet come. A record on its way has yet to be answered.
+  for (const auto& record : GetSessionHistory()) {
+    const bool covered = SystemHelper::ReadIsoDateTime(record->GetDateTimeCompleted()) &&
+                         !IsLeftOut(record->GetDateTimeCompleted(), leftOut);
+    if (!record->SavingToServer && record->GetUploadStatus() == UploadStatus::Pending && covered &&
+        record->CanBeShownMissingBy(loadBegan))
+      record->ForgetUnansweredSend();
+  }
   SetUploadStatus(UploadStatus::Uploaded);
 }
 

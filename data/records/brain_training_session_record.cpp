@@ -67,8 +67,8 @@ Json BrainTrainingSessionRecord::ConvertToUploadable(std::string_view) {
 void BrainTrainingSessionRecord::ReadServerAnswer(const Json& json, std::string_view) {
   const ServerAnswer answer(json);
   Summary newSummary{
-      .dateTimeStarted = answer.Text("dateTimePlayed").value_or(""),
-      .dateTimeCompleted = answer.Text("dateTimeCompleted").value_or(""),
+      .dateTimeStarted = SystemHelper::InAppDateTimeForm(answer.Text("dateTimePlayed").value_or("")),
+      .dateTimeCompleted = SystemHelper::InAppDateTimeForm(answer.Text("dateTimeCompleted").value_or("")),
       .averageAttention = answer.RequiredWholePart("averageAttention", PERCENT),
       .averageHeartRate = answer.RequiredWholePart("averageHeartRate", HEART_RATE),
       .averageSPO2 = answer.WholePart("averageSPO2", SPO2).value_or(0),

@@ -4,6 +4,7 @@
 
 #include "data/store/notices.h"
 #include "data/store/server_data_system.h"
+#include "engine/core/time.h"
 #include "platform/strings.h"
 
 namespace {
@@ -23,6 +24,7 @@ bool ModuleData::HasPendingUploads() const {
 void ModuleData::LoadFromServer() {
   if (IsLoading()) return;
   atLeastOneFail = false;
+  loadBegan = Time::UtcNow();
   // Both are set before either probe, since one query can end while the other is still probing.
   LoadingProgressesFromServer = LoadingSessionHistoryFromServer = true;
   for (const auto param : {PROGRESS_PARAM, SESSION_PARAM})

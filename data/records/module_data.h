@@ -37,6 +37,9 @@ class ModuleData : public SavedData {
  protected:
   ModuleData() : SavedData(SavedDataType::ModuleData) {}
 
+  // UTC, when the last load began: its history can tell only of what the server held by then.
+  DateTime loadBegan;
+
  private:
   bool& QueryFlag(std::string_view param);
 

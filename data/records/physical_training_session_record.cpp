@@ -52,8 +52,8 @@ void PhysicalTrainingSessionRecord::ReadServerAnswer(const Json& json, std::stri
   const ServerAnswer answer(json);
   std::string id = answer.RequiredId("id");
   Summary newSummary{
-      .dateTimeStarted = answer.RequiredText("dateTimePlayed"),
-      .dateTimeCompleted = answer.RequiredText("dateTimeCompleted"),
+      .dateTimeStarted = SystemHelper::InAppDateTimeForm(answer.RequiredText("dateTimePlayed")),
+      .dateTimeCompleted = SystemHelper::InAppDateTimeForm(answer.RequiredText("dateTimeCompleted")),
       .averageHeartRate = answer.RequiredWholePart("averageHeartRate", HEART_RATE),
       .averageSPO2 = answer.RequiredWholePart("averageSPO2", SPO2),
       .mentalState = answer.RequiredText("mentalState"),

@@ -2,7 +2,9 @@
 
 #include "data/records/login_token.h"
 #include "data/store/server_answer.h"
+#include "engine/core/time.h"
 #include "foundation/net/http.h"
+#include "foundation/util/system_helper.h"
 
 SessionRecord::SessionRecord(Summary summary) : SavedData(SavedDataType::SessionRecord), summary(std::move(summary)) {
   SetUploadStatus(UploadStatus::Pending);
@@ -22,6 +24,7 @@ StoredFields SessionRecord::GetStoredFields() {
                                             {"attachedFileFilename", summary.attachedFileFilename},
                                             {"sessionID", sessionID},
                                             {"sentWithoutAnswer", sentWithoutAnswer},
+                                            {"dateTimeSent", dateTimeSent},
                                         };
 }
 
@@ -42,6 +45,23 @@ Json SessionRecord::ConvertToUploadable(std::string_view) {
 void SessionRecord::OnSaveToServerFailed() {
   FlagUnuploadedTrainingData();
   SavedData::OnSaveToServerFailed();
+}
+
+void SessionRecord::OnUploadMayArrive() {
+  sentWithoutAnswer = true;
+  dateTimeSent = SystemHelper::DateTimeToString(Time::UtcNow());
+}
+
+void SessionRecord::OnUploadSettled() {
+  sentWithoutAnswer = false;
+  dateTimeSent.clear();
+}
+
+bool SessionRecord::CanBeShownMissingBy(const DateTime& readBegan) const {
+  const auto sent = SystemHelper::ReadIsoDateTime(dateTimeSent);
+  if (!sentWithoutAnswer || !sent) return true;
+  // The text keeps whole seconds, so the send may have come up to one later.
+  return readBegan.ToUnix() >= sent->ToUnix() + 1 + std::chrono::duration<double>(LATE_STORE_WINDOW).count();
 }
 
 void SessionRecord::UploadAttachedFile() {
@@ -67,6 +87,11 @@ void TaskSessionRecord::OnSaveToServerSuccessful() {
 }
 
 bool TaskSessionRecord::HasSameTimes(const TaskSessionRecord& other) const {
-  return summary.dateTimeStarted == other.summary.dateTimeStarted &&
-         summary.dateTimeCompleted == other.summary.dateTimeCompleted;
+  // By their moments: a server may write them in another spelling.
+  const auto same = [](const std::string& one, const std::string& other) {
+    const auto moment = SystemHelper::ReadIsoDateTime(one);
+    return moment ? moment == SystemHelper::ReadIsoDateTime(other) : one == other;
+  };
+  return same(summary.dateTimeStarted, other.summary.dateTimeStarted) &&
+         same(summary.dateTimeCompleted, other.summary.dateTimeCompleted);
 }

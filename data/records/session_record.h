@@ -5,9 +5,15 @@
 #include <string>
 
 #include "data/store/saved_data.h"
+#include "foundation/net/http.h"
 
 class SessionRecord : public SavedData {
  public:
+  // A server may store an upload long after the request has timed out: a gateway that gave up on its origin, a queue,
+  // a slow commit. For so long after a send whose answer never came, the history cannot show the record missing.
+  // Twice the time-out is the least that would do; servers have been seen to store up to 90 s after the send.
+  static constexpr std::chrono::seconds LATE_STORE_WINDOW = 3 * HTTP::REQUEST_TIMEOUT;
+
   enum class VudozIderState {
     NO_VUDOZIDER = 0,
     WITH_VUDOZIDER = 1,
@@ -33,13 +39,17 @@ class SessionRecord : public SavedData {
   void SaveToServer() override;
   Json ConvertToUploadable(std::string_view param = {}) override;
   void OnSaveToServerFailed() override;
-  void OnSaveToServerUnanswered() override { sentWithoutAnswer = true; }
+  void OnUploadMayArrive() override;
+  void OnUploadSettled() override;
 
   // The last upload may have reached the server. Until a read of the history has shown that the server lacks the
   // record, it is not sent again, and it stays pending meanwhile.
   bool IsSentWithoutAnswer() const { return sentWithoutAnswer; }
+  // Whether a read of the history that began at that moment (UTC) can tell that the server lacks the record: one
+  // that began too soon after the last send may miss a store that is still to come.
+  bool CanBeShownMissingBy(const DateTime& readBegan) const;
   // A read of the history that did not show the record: the server does not hold it.
-  void ForgetUnansweredSend() { sentWithoutAnswer = false; }
+  void ForgetUnansweredSend() { OnUploadSettled(); }
 
   // Completes an upload. No file is sent here: recordings reach the server in the EEG archive.
   void UploadAttachedFile();
@@ -59,6 +69,8 @@ class SessionRecord : public SavedData {
   Summary summary;
   std::string sessionID;  // the server's id
   bool sentWithoutAnswer = false;
+  // UTC, of the send that left the record unsettled; empty in files from before it was kept, which any read may judge.
+  std::string dateTimeSent;
 };
 
 // A game or a ride. The server calls both a task, and takes and lists them together.

@@ -5,6 +5,7 @@
 #include "data/store/server_answer.h"
 #include "data/store/upload_body.h"
 #include "foundation/net/http.h"
+#include "foundation/util/system_helper.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ void TamselCycleSessionRecord::ReadServerAnswer(const Json& json, std::string_vi
   taskRecords = std::move(games);
   cyclingRecords = std::move(rides);
   dialogueScore = answer.WholePart("dialogueScore").value_or(0);
-  summary.dateTimeCompleted = answer.Text("dateTimeCompleted").value_or("");
+  summary.dateTimeCompleted = SystemHelper::InAppDateTimeForm(answer.Text("dateTimeCompleted").value_or(""));
   CurTaskIndex = GetTaskRecordCount();
   CurCyclingIndex = GetCyclingRecordCount();
   curDialogueIndex = DIALOGUES_PER_SESSION;

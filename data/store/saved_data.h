@@ -76,9 +76,11 @@ class SavedData : public Object {
 
   virtual void OnSaveToServerSuccessful() { e_OnSaveToServerSuccessful.Raise(); }
   virtual void OnSaveToServerFailed() { e_OnSaveToServerFailed.Raise(); }
-  // Comes before OnSaveToServerFailed when the upload went out and no usable answer came back, so that the server
-  // may hold the record already.
-  virtual void OnSaveToServerUnanswered() {}
+  // From the start of an upload, and again as its request goes out, the server may hold the record without anyone
+  // knowing: until an answer or the lack of a connection settles it, or a read of the history shows it, the record is
+  // not to be sent again. An upload that went out and got no usable answer, or a server error, leaves it unsettled.
+  virtual void OnUploadMayArrive() {}
+  virtual void OnUploadSettled() {}
   virtual void OnLoadFromServerSuccessful(std::string_view /*param*/) { e_OnLoadFromServerSuccessful.Raise(); }
   virtual void OnLoadFromServerFailed(std::string_view /*param*/) { e_OnLoadFromServerFailed.Raise(); }
 

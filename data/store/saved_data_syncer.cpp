@@ -45,16 +45,19 @@ bool IsPendingAndIdle(const std::shared_ptr<SessionRecord>& record) {
 
 // Records go one at a time, so the server receives them in order. A record whose answer was lost
 // may be held already, and a server need not drop a repeat: the history is read first, and its
-// merge marks each record that the server holds as uploaded. While the history cannot be read, such
-// a record is not sent at all.
+// merge marks each record that the server holds as uploaded. Until a history read well after the
+// send shows it missing, such a record is not sent at all.
 Routine SendRecords(ModulePtr module) {
   if (std::ranges::any_of(module->GetSessionHistory(), IsPendingAndIdle)) co_await Load(module);
   for (const auto& record : module->GetSessionHistory()) {
     if (record->IsSentWithoutAnswer()) continue;
-    if (SendIfPending(*record))
+    if (SendIfPending(*record)) {
+      // Marked as perhaps arriving, in the file too: the app may be stopped while the upload is out.
+      module->SaveToLocal();
       co_await Until([&record] { return !record->SavingToServer; });
-    else if (!record->SavingToServer && record->GetUploadStatus() == UploadStatus::PartiallyUploaded)
+    } else if (!record->SavingToServer && record->GetUploadStatus() == UploadStatus::PartiallyUploaded) {
       record->UploadAttachedFile();
+    }
   }
 }
 

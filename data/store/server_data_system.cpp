@@ -39,6 +39,7 @@ struct ServerDataSystem::Upload {
     // Whatever sent it, the server may have taken the record.
     if (const Status read = data->ParseFromUploadResponseJSON(answer); !read)
       return Refuse(Unusable(read), /*unanswered=*/true);
+    data->OnUploadSettled();
     data->SavingToServer = false;
     if (saveToLocalAfter) data->SaveToLocal();
     data->OnSaveToServerSuccessful();
@@ -50,11 +51,12 @@ struct ServerDataSystem::Upload {
     LeavePending(unanswered);
   }
 
+  // `unanswered` when the request went out and nothing came back that tells whether the server kept the record.
   void LeavePending(bool unanswered = false) const {
     if (DropIfOrphaned()) return;
     data->SetUploadStatus(SavedData::UploadStatus::Pending);
     data->SavingToServer = false;
-    if (unanswered) data->OnSaveToServerUnanswered();
+    if (!unanswered) data->OnUploadSettled();
     if (saveToLocalAfter && saveToLocalEvenWhenFail) data->SaveToLocal();
     data->OnSaveToServerFailed();
   }
@@ -82,6 +84,7 @@ void ServerDataSystem::OnCreate() {
 void ServerDataSystem::UploadEntry(SavedData& data, bool saveToLocalAfter, bool saveToLocalEvenWhenFail,
                                    std::string param) {
   data.SavingToServer = true;
+  data.OnUploadMayArrive();
   StartRoutine(
       UploadRoutine({&data, data.GetUploadEndpoint(), std::move(param), saveToLocalAfter, saveToLocalEvenWhenFail}));
 }
@@ -102,9 +105,11 @@ void ServerDataSystem::Send(const Upload& upload) {
   if (upload.endpoint.empty()) return upload.Refuse("This kind of record is not uploaded");
   std::string body = upload.data->BuildUploadBody(upload.param);
   Log::Info("POST: {}\n{} bytes", upload.endpoint, body.size());
-  HTTP::instance->POST(upload.endpoint, std::move(body), HTTP::GetAPIHeader(SignedInAccessToken()),
-                       Guarded([upload](const std::string& answer) { upload.Accept(answer); }),
-                       Guarded([upload](const HTTP::Failure& failure) { upload.LeavePending(failure.unanswered); }));
+  upload.data->OnUploadMayArrive();
+  HTTP::instance->POST(
+      upload.endpoint, std::move(body), HTTP::GetAPIHeader(SignedInAccessToken()),
+      Guarded([upload](const std::string& answer) { upload.Accept(answer); }),
+      Guarded([upload](const HTTP::Failure& failure) { upload.LeavePending(failure.MayHaveActed()); }));
 }
 
 void ServerDataSystem::QueryEntry(SavedData& data, std::string param) {

@@ -33,6 +33,10 @@ class HTTP final : public Component {
     int status = 0;    // 0 when no answer came
     // The request went out and no answer came back, so the server may have acted on it.
     bool unanswered = false;
+
+    // Whether the server may have done what was asked: no answer came, or a server error, which says nothing of the
+    // work (a gateway that lost the origin's answer gives one, and so does a server that failed after its commit).
+    bool MayHaveActed() const { return unanswered || status >= FIRST_SERVER_ERROR_STATUS; }
   };
   using FailureCallback = std::function<void(const Failure&)>;
 
@@ -70,6 +74,8 @@ class HTTP final : public Component {
   static constexpr int PING_FAILED = -1, PING_TIMED_OUT = 0, PING_SUCCEEDED = 1;
   // From this status up, an answer is a refusal.
   static constexpr int FIRST_ERROR_STATUS = 400;
+  // From this status up, the server failed rather than refused.
+  static constexpr int FIRST_SERVER_ERROR_STATUS = 500;
 
   static inline Handle<HTTP> instance;
 

@@ -51,6 +51,76 @@ DateTime StringToDateTime(std::string_view text) {
   return utc.IsValid() && DateTimeToString(utc) == trimmed ? Time::ToLocal(utc) : DateTime();
 }
 
+std::optional<DateTime> ReadIsoDateTime(std::string_view text) {
+  const std::string trimmed = Trim(text);
+  std::string_view rest = trimmed;
+  // Exactly `digits` digits, taken from the front.
+  const auto number = [&rest](size_t digits) -> std::optional<int> {
+    if (rest.size() < digits) return std::nullopt;
+    int value = 0;
+    for (const char digit : rest.substr(0, digits)) {
+      if (digit < '0' || digit > '9') return std::nullopt;
+      value = value * 10 + (digit - '0');
+    }
+    rest.remove_prefix(digits);
+    return value;
+  };
+  const auto take = [&rest](std::string_view letters) {
+    if (rest.empty() || !Contains(letters, rest.substr(0, 1))) return false;
+    rest.remove_prefix(1);
+    return true;
+  };
+
+  const auto year = number(4);
+  if (!year || !take("-")) return std::nullopt;
+  const auto month = number(2);
+  if (!month || !take("-")) return std::nullopt;
+  const auto day = number(2);
+  if (!day || !take("Tt ")) return std::nullopt;
+  const auto hour = number(2);
+  if (!hour || !take(":")) return std::nullopt;
+  const auto minute = number(2);
+  if (!minute) return std::nullopt;
+  DateTime moment{*year, *month, *day, *hour, *minute};
+  if (take(":")) {
+    const auto second = number(2);
+    if (!second) return std::nullopt;
+    moment.second = *second;
+    if (take(".,")) {
+      // Milliseconds are kept, and the digits beyond them dropped.
+      size_t digits = 0;
+      for (int scale = 100; digits < rest.size() && rest[digits] >= '0' && rest[digits] <= '9'; ++digits, scale /= 10)
+        moment.millisecond += (rest[digits] - '0') * scale;
+      if (digits == 0) return std::nullopt;
+      rest.remove_prefix(digits);
+    }
+  }
+  if (!moment.IsValid()) return std::nullopt;
+
+  int offsetMinutes = 0;
+  if (!take("Zz") && !rest.empty()) {
+    const char sign = rest.front();
+    if (!take("+-")) return std::nullopt;
+    const auto hours = number(2);
+    if (!hours || *hours > 23) return std::nullopt;
+    int minutes = 0;
+    if (!rest.empty()) {
+      if (rest.starts_with(':')) rest.remove_prefix(1);
+      const auto more = number(2);
+      if (!more || *more > 59) return std::nullopt;
+      minutes = *more;
+    }
+    offsetMinutes = (sign == '-' ? -1 : 1) * (*hours * 60 + minutes);
+  }
+  if (!rest.empty()) return std::nullopt;
+  return offsetMinutes == 0 ? moment : moment.AddSeconds(-60.0 * offsetMinutes);
+}
+
+std::string InAppDateTimeForm(std::string_view text) {
+  const auto moment = ReadIsoDateTime(text);
+  return moment ? DateTimeToString(*moment) : std::string(text);
+}
+
 std::string GetTimezone() {
   const int minutes = Time::ZoneOffset() / 60;
   const char* sign = minutes > 0 ? "+" : minutes < 0 ? "-" : "";

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,12 @@ void DeleteFile(const Path& filename);
 std::string DateTimeToString(const DateTime& dateTime);
 // That moment in local time; the earliest date-time for a text in any other form.
 DateTime StringToDateTime(std::string_view text);
+// The UTC moment of a date-time text in any of the common ISO 8601 spellings, as servers and databases write them:
+// "2026-12-30T08:15:00Z", "2026-12-30T08:15:00.000Z", "2026-12-30T16:15:00+08:00", "…+0800", "…+08", a "t" or a
+// blank for the "T", a "z" for the "Z", seconds left out; without a zone, UTC. Nothing for any other text.
+std::optional<DateTime> ReadIsoDateTime(std::string_view text);
+// The text of DateTimeToString for the moment of such a text, or the text as it is when it names no moment.
+std::string InAppDateTimeForm(std::string_view text);
 // "GMT+08:00", "GMT-03:30", "GMT00:00".
 std::string GetTimezone();
 // Whole years since a birthday written MMYYYY; 1 when there is none to read.

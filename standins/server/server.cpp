@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <mutex>
+#include <optional>
 
 #include "standins/server/api.h"
 #include "standins/server/https_listener.h"
@@ -18,23 +19,33 @@ struct Server::Parts {
         outbox(options.dataDir / "outbox"),
         store(options.dataDir / "server.sqlite"),
         api(store, outbox, identity.apiKey, options.passwordCost),
-        listener(identity, options.port,
-                 {Api::BodyLimit, [this](const Call& call, int socket) { return Answer(call, socket); }}) {}
+        listener(std::in_place, identity, options.port,
+                 HttpsListener::Handlers{Api::BodyLimit,
+                                         [this](const Call& call, int socket) { return Answer(call, socket); }}) {}
+
+  // The work that was left to come late is done once no connection is open.
+  ~Parts() {
+    listener.reset();
+    faults.FinishLateWork();
+  }
 
   Reply Answer(const Call& call, int socket) {
     if (keepCalls) {
       const std::lock_guard lock(mutex);
       calls.push_back(call);
     }
-    return faults.Apply(call, socket, [&] {
-      const PasswordWork work = api.DoPasswordWork(call, [&](const std::string& email) {
-        const std::lock_guard lock(mutex);
-        const auto account = store.FindByEmail(email);
-        return account ? std::optional(account->passwordHash) : std::nullopt;
-      });
+    return faults.Apply(call, socket, [this](const Call& work) { return Work(work); });
+  }
+
+  // On the connection's thread or, for late work, on the one that advances the server.
+  Reply Work(const Call& call) {
+    const PasswordWork work = api.DoPasswordWork(call, [&](const std::string& email) {
       const std::lock_guard lock(mutex);
-      return api.Answer(call, work);
+      const auto account = store.FindByEmail(email);
+      return account ? std::optional(account->passwordHash) : std::nullopt;
     });
+    const std::lock_guard lock(mutex);
+    return api.Answer(call, work);
   }
 
   const bool keepCalls;
@@ -48,13 +59,13 @@ struct Server::Parts {
   Store store;
   Api api;
 
-  HttpsListener listener;  // last: its threads use all the rest
+  std::optional<HttpsListener> listener;  // last: its threads use all the rest
 };
 
 Server::Server(const ServerOptions& options) : parts(std::make_unique<Parts>(options)) {}
 Server::~Server() = default;
 
-int Server::Port() const { return parts->listener.Port(); }
+int Server::Port() const { return parts->listener->Port(); }
 std::string Server::Url() const { return LoopbackUrl(Port()); }
 std::filesystem::path Server::CaFile() const { return parts->identity.certificateFile; }
 std::string Server::ApiKey() const { return parts->identity.apiKey; }
@@ -62,6 +73,11 @@ std::string Server::ApiKey() const { return parts->identity.apiKey; }
 void Server::Inject(Fault fault) { parts->faults.Inject(std::move(fault)); }
 void Server::ClearFaults() { parts->faults.Clear(); }
 std::size_t Server::StalledCalls() const { return parts->faults.StalledCalls(); }
+void Server::AdvanceTo(double seconds) { parts->faults.AdvanceTo(seconds); }
+std::vector<LateCall> Server::HandOverLateWork() { return parts->faults.HandOverLateWork(); }
+void Server::TakeOverLateWork(std::vector<LateCall> calls) {
+  parts->faults.TakeOverLateWork(std::move(calls), [this](const Call& call) { return parts->Work(call); });
+}
 
 void Server::Announce(Release release) {
   const std::lock_guard lock(parts->mutex);

@@ -41,6 +41,13 @@ class Server {
   void ClearFaults();
   // Stalled calls whose client still waits; made for HttpTransport::WaitUntilIdle.
   std::size_t StalledCalls() const;
+  // The time on the caller's clock, in seconds, for the faults that work late: what is due by then is done before it
+  // returns. A server that is not advanced does its late work as it stops.
+  void AdvanceTo(double seconds);
+  // For a server started on the same data in this one's place, whose clock goes on: the late work still to come, which
+  // this one then leaves undone, and which the next takes over.
+  std::vector<LateCall> HandOverLateWork();
+  void TakeOverLateWork(std::vector<LateCall> calls);
 
   void Announce(Release release);
   // A repeated upload is then held once more, where it is otherwise known by its content.

@@ -2,6 +2,8 @@
 // allowed to double a record.
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "data/accounts/create_account_manager.h"
 #include "data/accounts/reset_password_manager.h"
 #include "data/store/local_data_system.h"
@@ -50,6 +52,34 @@ class FaultyServer : public OnlineTest {
   }
 
   std::string AllLogged() const { return Join(log, "\n"); }
+
+  // From now on the history comes with `first` before the server's own entries, and each of their dates written by
+  // `spell`.
+  void ServeHistory(const std::vector<Json>& first, const std::function<std::string(const std::string&)>& spell = {}) {
+    const auto rewrite = [first, spell](const std::string& body) {
+      Json answer = Json::parse(body);
+      Json data = first;
+      for (Json entry : answer["data"]) {
+        if (spell)
+          for (const char* key : {"dateTimePlayed", "dateTimeCompleted"}) entry[key] = spell(entry[key]);
+        data.push_back(entry);
+      }
+      answer["data"] = data;
+      return DumpJson(answer);
+    };
+    server->Inject({.kind = Kind::Rewrite, .path = HTTP::API_QUERYTASK_TAMSELCYCLE, .rewrite = rewrite});
+  }
+
+  // Another device's game, as the server lists it, completed at that time.
+  static Json OthersGame(const Json& completed) {
+    Json game = Json::parse(Game(70, DateTime{2026, 12, 29, 20})->BuildUploadBody());
+    game["id"] = 999;
+    game["dateTimeCompleted"] = completed;
+    return game;
+  }
+
+  // Until a store that a server left for later would have come, the history cannot show a record missing.
+  void WaitOutLateStores() { RunFor(std::chrono::duration<double>(SessionRecord::LATE_STORE_WINDOW).count() + 1); }
 
   std::shared_ptr<BrainTrainingModuleData> module;
 };
@@ -152,18 +182,225 @@ TEST_F(FaultyServer, ARecordWhoseAnswerWasLostWaitsUntilTheHistoryShowsItMissing
   EXPECT_EQ(Uploads(), 2u);
   EXPECT_EQ(Held().tasks.size(), 2u);
 
-  // A server that hung up before doing the work lacks the record, and the history that says so lets it go again.
+  // A server that hung up before doing the work lacks the record, and the history that says so, once any late store
+  // would have come, lets it go again.
   Break({.kind = Kind::Outage, .path = "api/"});
   Finish(Game(6));
   Sync(LoadedModule());
   EXPECT_EQ(Uploads(), 3u);
+  WaitOutLateStores();
   SyncMended();
   EXPECT_EQ(Uploads(), 4u);
   EXPECT_EQ(Held().tasks.size(), 3u);
 }
 
+// A server error says nothing of whether the record was stored: a gateway that lost the origin's answer gives one, and
+// so does a server that failed after its commit. While the history fails too, the record waits and counts as unsent,
+// over any number of sign-ins; a refusal says that nothing was kept, and the record is sent in every pass.
+TEST_F(FaultyServer, AServerErrorToAnUploadIsNoAnswerAndARefusalKeepsItsPasses) {
+  server->KeepRepeats(true);
+  size_t made = 0;
+  for (const int status : {500, 502, 503, 504}) {
+    SCOPED_TRACE(status);
+    Break({.kind = Kind::FailAfterWork, .path = "api/common/upload", .status = status});
+    server->Inject({.kind = Kind::Refuse, .path = HTTP::API_QUERYTASK_TAMSELCYCLE, .status = status});
+    Finish(Game(status));
+    Finish(Ride(static_cast<float>(status)));
+    made += 2;
+    ASSERT_EQ(Held().tasks.size(), made);
+    for (int signIn = 1; signIn <= 4; ++signIn) {
+      SCOPED_TRACE(signIn);
+      Sync(LoadedModule());  // as after a restart
+      EXPECT_EQ(Held().tasks.size(), made);
+      EXPECT_TRUE(Flagged());
+      EXPECT_TRUE(LoadedModule()->HasPendingUploads());
+      WaitOutLateStores();  // the wait alone tells nothing
+    }
+    SyncMended();
+    EXPECT_EQ(Held().tasks.size(), made);
+  }
+  EXPECT_EQ(Uploads(), made);
+
+  Break({.kind = Kind::Refuse, .path = "api/common/upload", .status = 400});
+  Finish(Game(400));
+  Sync(LoadedModule());
+  EXPECT_EQ(Uploads(), made + 1 + SavedDataSyncer::MAX_RETRY_COUNT);
+  SyncMended();
+  EXPECT_EQ(Held().tasks.size(), made + 1);
+}
+
+// A server that stores an upload after the client has given up on it (the request's time-out is 30 s). The history
+// read just after the time-out, or at twice the time-out, may come before the store: it shows no record missing until
+// three time-outs after the send. Once the history shows it, the record is uploaded at once.
+TEST_F(FaultyServer, AStoreThatComesAfterTheTimeOutDoublesNothing) {
+  server->KeepRepeats(true);
+  size_t made = 0;
+  for (const double delay : {31.0, 45.0, 61.0, 90.0}) {
+    SCOPED_TRACE(delay);
+    Break({.kind = Kind::LateWork, .path = "api/common/upload", .delay = delay});
+    const double sent = clock.Monotonic();
+    if (made % 2 == 0)
+      Finish(Game(static_cast<int>(delay)));
+    else
+      Finish(Ride(static_cast<float>(delay)));
+    ++made;
+    ASSERT_EQ(Held().tasks.size(), made - 1);
+    const auto signInAt = [&](double seconds) {
+      RunFor(sent + seconds - clock.Monotonic());
+      Sync(LoadedModule());  // as after a restart
+    };
+    // The next pass reads the history at once, and finds the record only where the store has come meanwhile.
+    Sync(module);
+    EXPECT_EQ(Uploads(), made);
+    EXPECT_EQ(Flagged(), Held().tasks.size() < made);
+    if (delay > 61) {
+      signInAt(61);
+      EXPECT_EQ(Uploads(), made);
+      EXPECT_EQ(Held().tasks.size(), made - 1);
+      EXPECT_TRUE(Flagged());
+    }
+    signInAt(delay + 1);
+    EXPECT_EQ(Uploads(), made);
+    EXPECT_EQ(Held().tasks.size(), made);
+    EXPECT_FALSE(Flagged());
+    module = LoadedModule();
+    EXPECT_FALSE(module->HasPendingUploads());
+  }
+
+  // The app stopped while the upload was out: the file holds the record as perhaps arriving, and the store that comes
+  // after the next start doubles nothing either.
+  Break({.kind = Kind::LateWork, .path = "api/common/upload", .delay = 45});
+  {
+    const auto game = Game(7);
+    module->AddBrainTrainingSessionToHistory(game);
+    game->SaveToServer();
+    module->SaveToLocal();  // as the end of a game does, once the upload has begun
+    ASSERT_TRUE(RunUntil([&] { return server->StalledCalls() == 1; }));
+  }
+  module = LoadedModule();
+  ++made;
+  Sync(module);
+  EXPECT_EQ(Uploads(), made);
+  EXPECT_TRUE(Flagged());
+  WaitOutLateStores();
+  Sync(LoadedModule());
+  EXPECT_EQ(Uploads(), made);
+  EXPECT_EQ(Held().tasks.size(), made);
+  EXPECT_FALSE(Flagged());
+
+  // A server that held the upload and dropped it lacks the record: after the wait it goes again, once.
+  Break({.kind = Kind::Stall, .path = "api/common/upload"});
+  Finish(Game(8));
+  ++made;
+  ASSERT_TRUE(RunUntil([&] { return server->StalledCalls() == 0; }));  // the server has seen the client give up
+  Mend();
+  Sync(LoadedModule());
+  EXPECT_EQ(Uploads(), made);
+  EXPECT_EQ(Held().tasks.size(), made - 1);
+  WaitOutLateStores();
+  SyncMended();
+  EXPECT_EQ(Uploads(), made + 1);
+  EXPECT_EQ(Held().tasks.size(), made);
+}
+
+// The history's reading passes over an entry whose date it cannot read, whatever its place (a database may sort a null
+// first), and reads the common spellings of one instant as that instant. The records whose answers were lost are
+// found there, and the recent days' games and rides are shown.
+TEST_F(FaultyServer, AHistoryWithAnEntryOfNoDateOrDatesInAnotherSpellingDoublesNothing) {
+  server->KeepRepeats(true);
+  using Spell = std::function<std::string(const std::string&)>;
+  const auto respelled = [](const char* ending, double shift = 0, char t = 'T') -> Spell {
+    return [=](const std::string& text) {
+      std::string written = SystemHelper::DateTimeToString(SystemHelper::ReadIsoDateTime(text)->AddSeconds(shift));
+      written.pop_back();  // the "Z"
+      written[10] = t;
+      return written + ending;
+    };
+  };
+  const std::tuple<std::string, std::vector<Json>, Spell> variants[] = {
+      {"a null date first", {OthersGame(nullptr)}, {}},
+      {"n/a first", {OthersGame("n/a")}, {}},
+      {"an empty date first", {OthersGame("")}, {}},
+      {"no date first",
+       {[] {
+         Json game = OthersGame("");
+         game.erase("dateTimeCompleted");
+         return game;
+       }()},
+       {}},
+      {"a 2020 date first", {OthersGame("2020-06-01T10:00:00Z")}, {}},
+      {"milliseconds", {}, respelled(".000Z")},
+      {"+00:00", {}, respelled("+00:00")},
+      {"+08:00", {}, respelled("+08:00", 8 * 3600)},
+      {"a blank and no zone", {}, respelled("", 0, ' ')},
+  };
+  size_t made = 0;
+  for (const auto& [variant, first, spell] : variants) {
+    SCOPED_TRACE(variant);
+    Break({.kind = Kind::LoseAnswer, .path = "api/common/upload"});
+    if (made == 0) clock.SetUtc({2026, 12, 30, 8, 15, 0});
+    const auto game = Game(static_cast<int>(made));
+    Finish(game);
+    Finish(Ride(static_cast<float>(made)));
+    made += 2;
+    if (made == 2) EXPECT_EQ(respelled(".000Z")(game->GetDateTimeCompleted()), "2026-12-30T08:15:00.000Z");
+    if (made == 2) EXPECT_EQ(respelled("+08:00", 8 * 3600)(game->GetDateTimeCompleted()), "2026-12-30T16:15:00+08:00");
+    Mend();
+    ServeHistory(first, spell);
+    module = LoadedModule();  // as after a restart
+    Sync(module);
+    EXPECT_EQ(Uploads(), made);
+    EXPECT_EQ(Held().tasks.size(), made);
+    EXPECT_FALSE(module->HasPendingUploads() || Flagged());
+    // What Home and History show of the recent days.
+    EXPECT_EQ(module->GetRecentBrainTrainingSessionRecords().size(), made / 2);
+    EXPECT_EQ(module->GetRecentCyclingSessionRecords().size(), made / 2);
+    EXPECT_EQ(LoadedModule()->GetTodayCyclingSessionRecords().size(), made / 2);
+    Mend();
+  }
+}
+
+// Another device's entry that this app cannot read is left out and logged, and the rest of the history is used: a
+// game and a ride whose sends were cut before the server stored them are judged missing, and sent, at the first
+// sign-in after the wait for a late store, and once only. An entry left out at a record's own moment may be that
+// record, so the history tells nothing of it.
+TEST_F(FaultyServer, OneEntryThatCannotBeReadHoldsNothingBack) {
+  server->KeepRepeats(true);
+  Break({.kind = Kind::Outage, .path = "api/common/upload"});
+  Finish(Game(5));
+  Finish(Ride(900));
+  RunFor(2);  // a moment of its own
+  const auto twin = Game(6);
+  Finish(twin);
+  ASSERT_TRUE(Held().tasks.empty());
+  Mend();
+  Json maybe = OthersGame(SystemHelper::DateTimeToString(Time::UtcNow().AddSeconds(-3600)));
+  maybe["isPhysical"] = "maybe";
+  Json garbled = Json::parse(twin->BuildUploadBody());
+  garbled["isPhysical"] = "maybe";
+
+  for (int signIn = 1; signIn <= 3; ++signIn) {
+    SCOPED_TRACE(signIn);
+    if (signIn == 2) WaitOutLateStores();
+    log.clear();
+    ServeHistory({maybe, garbled});
+    Sync(LoadedModule());  // as after a restart
+    EXPECT_GT(CountLogged("The history's entry 1 is left out: \"isPhysical\" is missing or unreadable"), 0);
+    EXPECT_EQ(Held().tasks.size(), signIn == 1 ? 0u : 2u);
+    EXPECT_EQ(Uploads(), signIn == 1 ? 3u : 5u);
+    module = LoadedModule();
+    EXPECT_EQ(module->GetRecentBrainTrainingSessionRecords().size(), 2u);
+    EXPECT_TRUE(Flagged());  // the game of the garbled entry's moment waits
+  }
+  Mend();
+  Sync(LoadedModule());
+  EXPECT_EQ(Held().tasks.size(), 3u);
+  EXPECT_EQ(Uploads(), 6u);
+  EXPECT_FALSE(Flagged());
+}
+
 TEST_F(FaultyServer, AnAddressWrittenInAnotherCaseIsTheSameUserWithTheSameFolders) {
-  Break({.kind = Kind::Refuse, .path = "api/common/upload"});
+  Break({.kind = Kind::Refuse, .path = "api/common/upload", .status = 400});
   Finish(Game(5));
   Finish(Ride(900));
   const std::string folder = LocalDataSystem::GetUserSavePath();
@@ -298,9 +535,14 @@ TEST_F(FaultyServer, ANumberThatItsFieldCannotHoldIsABadAnswerAndChangesNothing)
   for (const auto& [path, body] : answers) {
     SCOPED_TRACE(body);
     Break({.kind = Kind::Garbage, .path = path, .body = body});
+    ServerDataSystem::instance->LatestFailMessage.clear();
+    log.clear();
     module->LoadFromServer();
     ASSERT_TRUE(RunUntil([&] { return !module->IsLoading(); }));
-    EXPECT_THAT(ServerDataSystem::instance->LatestFailMessage, testing::StartsWith("Unusable answer"));
+    // A total makes the answer unusable; a value of an entry leaves that entry out, and this device keeps its own
+    // record of it.
+    const bool unusable = ServerDataSystem::instance->LatestFailMessage.starts_with("Unusable answer");
+    EXPECT_NE(unusable, CountLogged("is left out") > 0);
     EXPECT_EQ(shown(), before);
     Mend();
   }

@@ -13,7 +13,10 @@ using standins::Fault;
 class OnlineTest : public ::testing::Test, public TestServer, public TestEngine, public SampleRecords {
  protected:
   OnlineTest() {
-    beforeFrame = [this] { Settle(); };
+    beforeFrame = [this] {
+      Settle();
+      server->AdvanceTo(clock.Monotonic());
+    };
     root.AddChild("HTTP").Add<HTTP>(*transport, Connection());
     AddDataServices(root, {.archivePassword = PASSWORD});
     LoginManager::instance->e_OnLoginSuccessful.Add(listener, [this] { ++signIns; });

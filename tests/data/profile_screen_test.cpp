@@ -269,7 +269,8 @@ TEST_F(ProfileScreen, SigningOutWarnsOfWhatIsPendingOrStillOnItsWay) {
   send("SyncFailedMessage");
   Break();
   send("CheckInternet");
-  RunFor(HTTP::REQUEST_TIMEOUT.count());
+  // The upload that stalled has timed out, and a store of it that came late would have come.
+  RunFor(std::chrono::duration<double>(SessionRecord::LATE_STORE_WINDOW).count());
   Mend();
   send("SyncSuccessfulMessage");
   EXPECT_EQ(server().HoldingsOf(account.email)->tasks.size(), 1u);

@@ -168,8 +168,7 @@ TEST_F(Records, ABadAnswerChangesNothing) {
   module->AddBrainTrainingSessionToHistory(Game(1));
   const std::string before = module->ConvertToJSON();
   const Json good = History({Listed(Game(1), 1), Listed(Ride(10), 2)});
-  for (const char* pointer :
-       {"/totalGamesPlayed", "/data", "/data/0", "/data/0/level", "/data/1/isPhysical", "/data/1/noOfAlerts"}) {
+  for (const char* pointer : {"/totalGamesPlayed", "/data"}) {
     for (const Json& value : {Json(), Json("x"), Json(1e30)}) {
       Json bad = good;
       bad[Json::json_pointer(pointer)] = value;
@@ -180,6 +179,72 @@ TEST_F(Records, ABadAnswerChangesNothing) {
        {"{}", "[1]", R"([{"gameId":"A1SR","maxUnlockedLevel":5,"timeSpent":0},{"gameId":"B1SL","timeSpent":0}])"})
     EXPECT_FALSE(Read(Json::parse(bad), ModuleData::PROGRESS_PARAM)) << bad;
   EXPECT_EQ(module->ConvertToJSON(), before);
+}
+
+// An entry that cannot be read is left out and logged by its place, never by its values; the rest of the history is
+// used, and this device's record of that entry stays as it is.
+TEST_F(Records, AnEntryThatCannotBeReadIsLeftOutAndTheRestIsUsed) {
+  const Json good = History({Listed(Game(1), 1), Listed(Ride(10), 2)});
+  const std::pair<const char*, size_t> bads[] = {{"/data/0", 0},
+                                                 {"/data/0/level", 0},
+                                                 {"/data/0/isPhysical", 0},
+                                                 {"/data/0/dateTimeCompleted", 0},
+                                                 {"/data/1/isPhysical", 1},
+                                                 {"/data/1/noOfAlerts", 1}};
+  for (const auto& [pointer, entry] : bads) {
+    for (const Json& value : {Json(), Json("maybe"), Json(1e30)}) {
+      SCOPED_TRACE(fmt::format("{} = {}", pointer, DumpJson(value)));
+      const auto fresh = LoadedModule();
+      const auto game = Game(1);
+      const auto ride = Ride(10);
+      fresh->AddBrainTrainingSessionToHistory(game);
+      fresh->AddCyclingSessionToHistory(ride);
+      Json bad = good;
+      bad[Json::json_pointer(pointer)] = value;
+      log.clear();
+      ASSERT_TRUE(fresh->ParseFromQueryResponseJSON(bad.dump(), ModuleData::SESSION_PARAM));
+      EXPECT_EQ(CountLogged(fmt::format("The history's entry {} is left out", entry + 1)), 1);
+      for (const std::string& line : log) EXPECT_THAT(line, Not(HasSubstr("maybe")));
+      EXPECT_EQ(fresh->GetTotalGamesPlayed(), 7);
+
+      const SessionRecord& readable = entry == 0 ? static_cast<const SessionRecord&>(*ride) : *game;
+      const SessionRecord& unreadable = entry == 0 ? static_cast<const SessionRecord&>(*game) : *ride;
+      EXPECT_EQ(readable.GetUploadStatus(), UploadStatus::Uploaded);
+      EXPECT_EQ(unreadable.GetUploadStatus(), UploadStatus::Pending);
+      EXPECT_EQ(fresh->GetRecentBrainTrainingSessionRecords().size(), 1u);
+      EXPECT_EQ(fresh->GetRecentCyclingSessionRecords().size(), 1u);
+    }
+  }
+}
+
+// A server or its database may write an instant in any of the common spellings, and list an entry without a date
+// first: each is read as that instant, and an entry that has none is passed over.
+TEST_F(Records, TheHistorysDatesAreReadInAnySpellingOfTheirInstant) {
+  clock.SetUtc({2026, 12, 30, 8, 15, 0});
+  const auto game = Game(1);
+  const auto ride = Ride(10);
+  module->AddBrainTrainingSessionToHistory(game);
+  module->AddCyclingSessionToHistory(ride);
+  const auto respelled = [](Json entry, const char* completed) {
+    entry["dateTimePlayed"] = nullptr;
+    entry["dateTimeCompleted"] = completed;
+    return entry;
+  };
+  const Json other = Listed(Game(2, DateTime{2026, 12, 29, 7}), 9);
+  Json answer = History({respelled(other, "n/a"), respelled(Listed(game, 1), "2026-12-30 08:15:00"),
+                         respelled(Listed(ride, 2), "2026-12-30T16:15:00+08:00"),
+                         respelled(other, "2020-06-01T10:00:00Z"), Listed(Game(3, DateTime{2026, 12, 29, 7}), 3)});
+  answer["data"][1]["dateTimePlayed"] = "2026-12-30T08:14:00.000Z";
+  answer["data"][2]["dateTimePlayed"] = "2026-12-30t08:14:00+00:00";
+  ASSERT_TRUE(Read(answer));
+  EXPECT_EQ(game->GetUploadStatus(), UploadStatus::Uploaded);
+  EXPECT_EQ(ride->GetUploadStatus(), UploadStatus::Uploaded);
+  EXPECT_THAT(Scores(), ElementsAre(3, 1));
+  const auto rides = module->GetRecentCyclingSessionRecords();
+  ASSERT_EQ(rides.size(), 1u);
+  EXPECT_EQ(rides[0]->GetDateTimeCompleted(), "2026-12-30T08:15:00Z");
+  EXPECT_EQ(module->GetRecentBrainTrainingSessionRecords().at(1)->GetSummary().dateTimeStarted, "2026-12-30T08:14:00Z");
+  EXPECT_EQ(CountLogged("The history's entry 1 is left out"), 1);
 }
 
 TEST_F(Records, TodayIsTheLocalDayAndIsPickedAgainAfterMidnight) {

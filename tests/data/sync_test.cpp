@@ -48,13 +48,17 @@ TEST_F(Syncing, NoFaultLosesOrDoublesARecord) {
   const Fault faults[] = {
       {.kind = Kind::Outage},
       {.kind = Kind::Outage, .path = "api/"},
-      {.kind = Kind::Refuse, .path = "api/common/upload"},
+      {.kind = Kind::Refuse, .path = "api/common/upload", .status = 400},
+      {.kind = Kind::Refuse, .path = "api/common/upload", .status = 503},
+      {.kind = Kind::FailAfterWork, .path = "api/", .status = 502},
       {.kind = Kind::Refuse, .path = "api/tamsel-cycle/gameProgress/"},
       {.kind = Kind::Garbage},
       {.kind = Kind::Garbage, .path = "api/common/upload", .body = "{}"},
       {.kind = Kind::Stall, .path = "api/"},
       {.kind = Kind::LoseAnswer, .path = "api/"},
       {.kind = Kind::CutShort, .path = "api/"},
+      {.kind = Kind::LateWork, .path = "api/", .delay = 31},
+      {.kind = Kind::LateWork, .path = "api/", .delay = 90},
   };
   size_t rounds = 0;
   for (const Fault& fault : faults) {
@@ -66,8 +70,10 @@ TEST_F(Syncing, NoFaultLosesOrDoublesARecord) {
     EXPECT_FALSE(module->IsLoading());
     EXPECT_EQ(module->GetSessionHistory().size(), 2 * rounds);
 
+    // As after a restart, once a store that comes late would have come: the history then tells.
     Mend();
-    module = LoadedModule();  // as after a restart
+    RunFor(std::chrono::duration<double>(SessionRecord::LATE_STORE_WINDOW).count());
+    module = LoadedModule();
     Sync(module);
     EXPECT_FALSE(Flagged());
     EXPECT_EQ(module->GetSessionHistory().size(), 2 * rounds);
@@ -79,7 +85,7 @@ TEST_F(Syncing, NoFaultLosesOrDoublesARecord) {
 
 TEST_F(Syncing, ARefusedRecordIsTriedThreeTimesAndTheHistoryIsStillAskedFor) {
   module->AddBrainTrainingSessionToHistory(Game(1));
-  Break({.kind = Kind::Refuse, .path = "api/common/upload"});
+  Break({.kind = Kind::Refuse, .path = "api/common/upload", .status = 400});
   Sync(module);
   EXPECT_EQ(server->Calls(HTTP::API_UPLOADTASK_TAMSELCYCLE).size(), 3u);
   EXPECT_EQ(server->Calls(HTTP::API_QUERYTASK_TAMSELCYCLE).at(0).target,

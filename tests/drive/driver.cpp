@@ -53,12 +53,15 @@ Config DriverOptions::ShippedConfig() { return OrThrow(Config::Load(ShippedAsset
 Driver::Driver(DriverOptions options) : options(std::move(options)) { Launch(); }
 
 void Driver::Restart(const std::function<void(DriverOptions&)>& configure) {
+  std::vector<standins::LateCall> late = HandOverLateWork();
   runningApp.reset();
   if (configure) configure(options);
   Launch();
+  if (app().server) app().server->TakeOverLateWork(std::move(late));
 }
 
 void Driver::Kill() {
+  std::vector<standins::LateCall> late = HandOverLateWork();
   {
     const ScopedWriteFault dead([](ScopedWriteFault::Step) { return true; });
     const std::vector<std::string> before = problems;
@@ -66,6 +69,11 @@ void Driver::Kill() {
     problems = before;
   }
   Launch();
+  if (app().server) app().server->TakeOverLateWork(std::move(late));
+}
+
+std::vector<standins::LateCall> Driver::HandOverLateWork() const {
+  return runningApp && app().server ? app().server->HandOverLateWork() : std::vector<standins::LateCall>();
 }
 
 void Driver::Launch() {
@@ -108,6 +116,7 @@ void Driver::Step(int frames) {
       app().transport->WaitUntilIdle([this] { return app().server ? app().server->StalledCalls() : 0; });
     if (options.waitForBackgroundWork) BackgroundTask::WaitForAll();
     clock.Advance(FRAME);
+    if (app().server) app().server->AdvanceTo(clock.Monotonic());
     if (app().plugin) app().plugin->AdvanceTo(clock.Monotonic() - launchTime);
     const auto start = std::chrono::steady_clock::now();
     engine().Frame();

@@ -65,7 +65,8 @@ class Driver : public Object {
   // The app is started, and has run its first frame.
   explicit Driver(DriverOptions options = {});
 
-  // Quits the app and starts it again on the same data and the same clock. `configure` may change its options.
+  // Quits the app and starts it again on the same data and the same clock. `configure` may change its options. The
+  // work that the app's own server had left for later is done by the next one, when it is due.
   void Restart(const std::function<void(DriverOptions&)>& configure = {});
 
   // The same, but the app gets no chance to write anything on its way out.
@@ -147,6 +148,7 @@ class Driver : public Object {
 
  private:
   void Launch();
+  std::vector<standins::LateCall> HandOverLateWork() const;
   Node& Reach(std::string_view what, const std::function<Node*()>& find);
   void ScrollTowards(const Node& node);
 

@@ -60,7 +60,7 @@ class Monkey {
   explicit Monkey(const DriverOptions& options) : driver(options), random(options.seed) {
     driver.e_OnFrame.Add(driver, [this] { AfterFrame(); });
     BeSignedIn(driver);
-    ListenToSignOut();
+    AfterStart();
   }
 
   void Run(int minutes) {
@@ -105,8 +105,11 @@ class Monkey {
     if (faultsEnd && Now() > *faultsEnd) EndFaults();
   }
 
-  void ListenToSignOut() {
+  // For the app just started. Its server keeps every upload, repeats too, as a server may that takes each upload for a
+  // new record: a record sent twice is then held twice.
+  void AfterStart() {
     LoginManager::instance->e_OnLogoutSuccessful.Add(driver, [this] { ledger.Forget(); });
+    driver.server().KeepRepeats(true);
   }
 
   void TapAnyControl() {
@@ -210,8 +213,17 @@ class Monkey {
 
   void UpsetServer() {
     BeginFault();
-    const Fault::Kind kind{random.Next(static_cast<int>(Fault::Kind::CutShort) + 1)};
-    driver.server().Inject({.kind = kind, .path = random.Chance(0.6f) ? "api/" : ""});
+    using enum Fault::Kind;
+    constexpr Fault::Kind KINDS[] = {Outage, Refuse, Garbage, Stall, LoseAnswer, CutShort, FailAfterWork, LateWork};
+    constexpr int SERVER_ERRORS[] = {500, 502, 503, 504};
+    const Fault::Kind kind = random.Pick(KINDS);
+    // A refusal says that nothing was kept, so a server that kept the work answers a server error.
+    const bool serverError = random.Chance(0.5f) || kind == FailAfterWork;
+    driver.server().Inject({.kind = kind,
+                            .path = random.Chance(0.6f) ? "api/" : "",
+                            .status = serverError ? random.Pick(SERVER_ERRORS) : 400,
+                            // After the request's time-out of 30 s.
+                            .delay = random.Between(31, 90)});
   }
 
   void UpsetDisk() {
@@ -228,7 +240,7 @@ class Monkey {
   void StartAgain() {
     EndFaults();
     random.Chance(0.7f) ? driver.Kill() : driver.Restart();
-    ListenToSignOut();
+    AfterStart();
   }
 
   // After one more sign-in with a working server, nothing may be missing there.

@@ -66,11 +66,12 @@ std::optional<size_t> RecordsOnServer(const Driver& driver) {
 
 void RunSession(Driver& driver, const SessionSetup& setup) {
   ReachHub(driver, setup.account);
+  if (setup.keepRepeats) driver.server().KeepRepeats(true);
   PairBothDevices(driver);
-  SessionManager& session = *SessionManager::instance;
   const std::optional<size_t> heldBefore = RecordsOnServer(driver);
   const size_t made = 2 * setup.tasks;
 
+  for (const standins::Fault& fault : setup.faults) driver.server().Inject(fault);
   if (setup.tasks > 0) RideOut(driver);
   for (int task = 1; task <= setup.tasks; ++task) {
     const std::string ride = RideToNextGame(driver);
@@ -83,7 +84,19 @@ void RunSession(Driver& driver, const SessionSetup& setup) {
     driver.WaitForScene(SCENE::TamselLand);
   }
 
-  driver.WaitFor("the uploads", [&] { return !session.moduleData->HasPendingUploads(); });
+  if (!setup.faults.empty()) {
+    // A sign-in while the faults last, and one once they are mended and a late store would have come.
+    for (const bool mended : {false, true}) {
+      if (mended) driver.RunFor(std::chrono::duration<double>(SessionRecord::LATE_STORE_WINDOW).count() + 1);
+      driver.Restart();
+      if (setup.keepRepeats) driver.server().KeepRepeats(true);
+      if (!mended)
+        for (const standins::Fault& fault : setup.faults) driver.server().Inject(fault);
+      ReachHub(driver, setup.account);
+      driver.DismissPopups();
+    }
+  }
+  driver.WaitFor("the uploads", [] { return !SessionManager::instance->moduleData->HasPendingUploads(); });
   if (!driver.problems.empty()) throw DriveError("{}", driver.problems.front());
   if (heldBefore && RecordsOnServer(driver) != *heldBefore + made)
     throw DriveError("{} records were made, and the server has gained {}.", made,

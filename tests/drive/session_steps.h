@@ -10,6 +10,11 @@ struct SessionSetup {
   std::optional<TestAccount> account;
   // Told what has been done, a line at a time.
   std::function<void(const std::string&)> report;
+  // The app's own server keeps every upload, repeats too, as a server may that takes each for a new record.
+  bool keepRepeats = false;
+  // Met from the first ride on, and again by a sign-in after a restart; then, once a late store would have come, the
+  // server is mended and a last restart's sign-in must leave each record held once.
+  std::vector<standins::Fault> faults;
 };
 
 // Fails when it is stuck, when the app reports a problem, or when the server does not hold each record once.

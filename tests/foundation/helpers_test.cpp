@@ -31,6 +31,27 @@ TEST_F(Helpers, AStoredTimeReadsBackInTheLocalZone) {
     EXPECT_EQ(StringToDateTime(bad), DateTime()) << bad;
 }
 
+// A server's or database's spelling of an instant reads as that instant; what the app writes is unchanged.
+TEST_F(Helpers, TheCommonSpellingsOfAnInstantReadAsThatInstant) {
+  const DateTime instant{2026, 12, 30, 8, 15, 0};
+  for (const char* text :
+       {"2026-12-30T08:15:00Z", " 2026-12-30T08:15:00Z ", "2026-12-30T08:15:00.000Z", "2026-12-30T08:15:00,0Z",
+        "2026-12-30T08:15:00+00:00", "2026-12-30T08:15:00-00:00", "2026-12-30T16:15:00+08:00",
+        "2026-12-30T16:15:00+0800", "2026-12-30T16:15:00+08", "2026-12-30T03:45:00-04:30", "2026-12-31T02:15:00+18:00",
+        "2026-12-30 08:15:00", "2026-12-30t08:15:00z", "2026-12-30T08:15Z", "2026-12-30 08:15"})
+    EXPECT_EQ(ReadIsoDateTime(text), instant) << text;
+  EXPECT_EQ(ReadIsoDateTime("2026-12-30T08:15:00.250Z"), (DateTime{2026, 12, 30, 8, 15, 0, 250}));
+  EXPECT_EQ(ReadIsoDateTime("2026-12-30T00:15:00+08:00"), (DateTime{2026, 12, 29, 16, 15}));
+  for (const char* text :
+       {"", "n/a", "null", "2026-12-30", "2026-12-30T", "2026-12-30T08", "2026-02-30T08:15:00Z", "2026-12-30T24:00:00Z",
+        "2026-12-30T08:15:60Z", "2026-12-30T08:15:00.Z", "2026-12-30T08:15:00+24:00", "2026-12-30T08:15:00+08:0",
+        "2026-12-30T08:15:00 UTC", "2026-12-30T08:15:00ZZ", "26-12-30T08:15:00Z", "2026-1-30T08:15:00Z", "1e30"})
+    EXPECT_EQ(ReadIsoDateTime(text), std::nullopt) << text;
+  EXPECT_EQ(InAppDateTimeForm("2026-12-30T16:15:00.999+08:00"), "2026-12-30T08:15:00Z");
+  EXPECT_EQ(InAppDateTimeForm("n/a"), "n/a");
+  EXPECT_EQ(StringToDateTime("2026-12-30 08:15:00"), DateTime());
+}
+
 TEST_F(Helpers, TheZoneIsWrittenWithItsSignAndMinutes) {
   for (const auto& [minutes, text] : {std::pair{345, "GMT+05:45"}, {-210, "GMT-03:30"}, {0, "GMT00:00"}}) {
     clock.zoneOffset = minutes * 60;

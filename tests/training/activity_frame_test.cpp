@@ -116,7 +116,7 @@ TEST_F(Frame, ALinkLostInAnyStatePausesPlayOnlyWhileTheDeviceIsAwayAndTheGameSti
 }
 
 TEST_F(Frame, GamesPlayedWithAFullDiskAndUploadsRefusedArriveOnceAndWholeWhenBothAreBack) {
-  driver.server().Inject({.kind = standins::Fault::Kind::Refuse, .path = "api/"});
+  driver.server().Inject({.kind = standins::Fault::Kind::Refuse, .path = "api/", .status = 400});
   {
     const ScopedWriteFault fullDisk([](auto) { return true; });
     for (int game = 0; game < 2; ++game) {
@@ -155,7 +155,7 @@ TEST_F(Frame, RecordingsLeaveTheRecordsTheirRoomOnASmallDiskAndEveryGameArrives)
   for (const std::uint64_t megabytes : {2, 6}) {
     ScopedSmallDisk disk(driver.dataFolder(), megabytes << 20);
     if (played > 0) OpenGame(driver, {LocationID::A1SR, 2});
-    driver.server().Inject({.kind = standins::Fault::Kind::Refuse, .path = "api/"});
+    driver.server().Inject({.kind = standins::Fault::Kind::Refuse, .path = "api/", .status = 400});
     // Until two games have found the disk at its reserve.
     for (int game = 0; reported("The EEG recording stops here") < 2; ++game, ++played) {
       ASSERT_LT(game, 10) << megabytes;
@@ -184,7 +184,7 @@ TEST_F(Frame, RecordingsLeaveTheRecordsTheirRoomOnASmallDiskAndEveryGameArrives)
 // The disk is full from the game's start to its end and has room again a moment later: the game is on it within
 // seconds, without a save, pause or quit, so that a kill then loses nothing, and its record has every second of it.
 TEST_F(Frame, AGameThatCouldNotBeSavedIsOnTheDiskSecondsAfterTheRoomReturns) {
-  driver.server().Inject({.kind = standins::Fault::Kind::Refuse, .path = "api/"});
+  driver.server().Inject({.kind = standins::Fault::Kind::Refuse, .path = "api/", .status = 400});
   {
     const ScopedSmallDisk full(driver.dataFolder(), 0);
     AwaitHeadband();

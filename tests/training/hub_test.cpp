@@ -563,4 +563,66 @@ TEST_F(Hub, GamesWhoseAnswersAndHistoryAreLostAreSentOnceOverManySignIns) {
   EXPECT_FALSE(SignedInToken()->HasUnuploadedUserFiles());
 }
 
+// The server stores each game and then answers with a server error, and fails the history too: over sign-ins after
+// restarts, each game stays held once and waits, counted as not sent.
+TEST_F(Hub, GamesWhoseUploadsGetAServerErrorAfterTheStoreAreHeldOnceOverManySignIns) {
+  const auto misbehave = [this](int status) {
+    server().KeepRepeats(true);
+    server().Inject({.kind = standins::Fault::Kind::FailAfterWork, .path = "api/common/upload", .status = status});
+    server().Inject({.kind = standins::Fault::Kind::Refuse, .path = HTTP::API_QUERYTASK_TAMSELCYCLE, .status = status});
+  };
+  BeSignedIn(*this);
+  session().StartNewSession();
+  misbehave(502);
+  for (const LocationID place : {E2FG, A1SR}) {
+    SubmitGameRecord(session(), GameEndingAt(Time::UtcNow(), {.place = place}));
+    WaitFor("the failure", [&] { return SeesText("ResultsUploadFailed"); });
+    DismissPopups();
+  }
+  for (const int status : {500, 503, 504}) {
+    SCOPED_TRACE(status);
+    Restart();
+    misbehave(status);
+    WaitForScene(SCENE::TamselCenter);
+    EXPECT_EQ(server().HoldingsOf(account.email)->tasks.size(), 2u);
+    EXPECT_TRUE(session().moduleData->HasPendingUploads());
+    EXPECT_TRUE(SignedInToken()->HasUnuploadedUserFiles());
+  }
+  Restart();
+  WaitForScene(SCENE::TamselCenter);
+  WaitFor("the sync", [&] { return !session().moduleData->HasPendingUploads(); });
+  EXPECT_EQ(server().Calls(HTTP::API_UPLOADTASK_TAMSELCYCLE).size(), 0u);
+  EXPECT_EQ(server().HoldingsOf(account.email)->tasks.size(), 2u);
+  EXPECT_FALSE(SignedInToken()->HasUnuploadedUserFiles());
+}
+
+// The server stores the game a minute after it was sent, and the app is killed while the upload is out: the file
+// holds the game as perhaps arriving, so the sign-in after the restart, which reads the history before the store has
+// come, sends nothing; the next, after the store, finds the game there.
+TEST_F(Hub, AGameStoredLateAfterAKillWhileItsUploadWasOutIsHeldOnce) {
+  BeSignedIn(*this);
+  session().StartNewSession();
+  server().KeepRepeats(true);
+  server().Inject({.kind = standins::Fault::Kind::LateWork, .path = "api/common/upload", .delay = 60});
+  SubmitGameRecord(session(), GameEndingAt(Time::UtcNow(), {.place = E2FG}));
+  WaitFor("the upload to be held", [&] { return server().StalledCalls() == 1; });
+  Kill();
+  server().KeepRepeats(true);
+  WaitForScene(SCENE::TamselCenter);
+  EXPECT_EQ(server().Calls(HTTP::API_UPLOADTASK_TAMSELCYCLE).size(), 0u);
+  EXPECT_TRUE(server().HoldingsOf(account.email)->tasks.empty());
+  EXPECT_TRUE(session().moduleData->HasPendingUploads());
+  EXPECT_TRUE(SignedInToken()->HasUnuploadedUserFiles());
+
+  RunFor(60);
+  EXPECT_EQ(server().HoldingsOf(account.email)->tasks.size(), 1u);
+  Restart();
+  server().KeepRepeats(true);
+  WaitForScene(SCENE::TamselCenter);
+  WaitFor("the sync", [&] { return !session().moduleData->HasPendingUploads(); });
+  EXPECT_EQ(server().Calls(HTTP::API_UPLOADTASK_TAMSELCYCLE).size(), 0u);
+  EXPECT_EQ(server().HoldingsOf(account.email)->tasks.size(), 1u);
+  EXPECT_FALSE(SignedInToken()->HasUnuploadedUserFiles());
+}
+
 }  // namespace

@@ -29,7 +29,6 @@ void SubmitGameRecord(SessionManager& session, const GameRecordPtr& record) {
   progress->SetUploadStatus(SavedData::UploadStatus::Pending);
   progress->e_OnSaveToServerSuccessful.AddUnique(session, &SessionManager::SaveModuleDataLocally);
   progress->SaveToServer();
-  session.SaveModuleDataLocally();
 
   // Either way, since a failed upload may leave the record waiting for the history.
   record->e_OnSaveToServerSuccessful.Add(session, &SessionManager::SaveModuleDataLocally);
@@ -37,4 +36,7 @@ void SubmitGameRecord(SessionManager& session, const GameRecordPtr& record) {
   record->e_OnSaveToServerSuccessful.Add(session, &SessionManager::ShowResultUploadSuccessPopup);
   record->e_OnSaveToServerFailed.Add(session, &SessionManager::ShowResultUploadFailedPopup);
   record->SaveToServer();
+  // Once the upload has begun, so that the file holds the record as perhaps arriving: the app may be stopped while
+  // the upload is out, and the server may store it all the same.
+  session.SaveModuleDataLocally();
 }
