@@ -62,6 +62,39 @@ class Hub : public testing::Test, public Driver {
     ReloadHub(*this);
   }
 
+  // Two games are sent while the server misbehaves (the sign-in 0), and it goes on misbehaving at three sign-ins after
+  // restarts (1 to 3), each of which finds both games held once and still waiting, counted as not sent. At the sign-in
+  // after the server mends, the history shows both and neither is sent again.
+  void HoldsTwoGamesOnceWhileTheServerMisbehaves(const std::function<void(int signIn)>& misbehave) {
+    const auto misbehaveAt = [&](int signIn) {
+      server().KeepRepeats(true);
+      misbehave(signIn);
+    };
+    BeSignedIn(*this);
+    session().StartNewSession();
+    misbehaveAt(0);
+    for (const LocationID place : {E2FG, A1SR}) {
+      SubmitGameRecord(session(), GameEndingAt(Time::UtcNow(), {.place = place}));
+      WaitFor("the failure", [&] { return SeesText("ResultsUploadFailed"); });
+      DismissPopups();
+    }
+    for (int signIn = 1; signIn <= 3; ++signIn) {
+      SCOPED_TRACE(signIn);
+      Restart();
+      misbehaveAt(signIn);
+      WaitForScene(SCENE::TamselCenter);
+      EXPECT_EQ(server().HoldingsOf(account.email)->tasks.size(), 2u);
+      EXPECT_TRUE(session().moduleData->HasPendingUploads());
+      EXPECT_TRUE(SignedInToken()->HasUnuploadedUserFiles());
+    }
+    Restart();
+    WaitForScene(SCENE::TamselCenter);
+    WaitFor("the sync", [&] { return !session().moduleData->HasPendingUploads(); });
+    EXPECT_EQ(server().Calls(HTTP::API_UPLOADTASK_TAMSELCYCLE).size(), 0u);
+    EXPECT_EQ(server().HoldingsOf(account.email)->tasks.size(), 2u);
+    EXPECT_FALSE(SignedInToken()->HasUnuploadedUserFiles());
+  }
+
   static SessionManager& session() { return *SessionManager::instance; }
 
   const TestAccount account;
@@ -533,67 +566,20 @@ TEST_F(Hub, TheServersFiguresAreReadByWhatTheyMean) {
 
 // With the history's answers lost as well, no sign-in can tell whether the games arrived, and none sends them again.
 TEST_F(Hub, GamesWhoseAnswersAndHistoryAreLostAreSentOnceOverManySignIns) {
-  const auto misbehave = [this] {
-    server().KeepRepeats(true);
+  HoldsTwoGamesOnceWhileTheServerMisbehaves([this](int) {
     for (const char* path : {"api/common/upload", HTTP::API_QUERYTASK_TAMSELCYCLE})
       server().Inject({.kind = standins::Fault::Kind::LoseAnswer, .path = path});
-  };
-  BeSignedIn(*this);
-  session().StartNewSession();
-  misbehave();
-  for (const LocationID place : {E2FG, A1SR}) {
-    SubmitGameRecord(session(), GameEndingAt(Time::UtcNow(), {.place = place}));
-    WaitFor("the failure", [&] { return SeesText("ResultsUploadFailed"); });
-    DismissPopups();
-  }
-  for (int signIn = 1; signIn <= 3; ++signIn) {
-    SCOPED_TRACE(signIn);
-    Restart();
-    misbehave();
-    WaitForScene(SCENE::TamselCenter);
-    EXPECT_EQ(server().HoldingsOf(account.email)->tasks.size(), 2u);
-    EXPECT_TRUE(session().moduleData->HasPendingUploads());
-    EXPECT_TRUE(SignedInToken()->HasUnuploadedUserFiles());
-  }
-  Restart();
-  WaitForScene(SCENE::TamselCenter);
-  WaitFor("the sync", [&] { return !session().moduleData->HasPendingUploads(); });
-  EXPECT_EQ(server().Calls(HTTP::API_UPLOADTASK_TAMSELCYCLE).size(), 0u);
-  EXPECT_EQ(server().HoldingsOf(account.email)->tasks.size(), 2u);
-  EXPECT_FALSE(SignedInToken()->HasUnuploadedUserFiles());
+  });
 }
 
-// The server stores each game and then answers with a server error, and fails the history too: over sign-ins after
-// restarts, each game stays held once and waits, counted as not sent.
+// The server stores each game and then answers with a server error, and fails the history too: a server error says
+// nothing of whether the game was stored, so it is held as an answer lost.
 TEST_F(Hub, GamesWhoseUploadsGetAServerErrorAfterTheStoreAreHeldOnceOverManySignIns) {
-  const auto misbehave = [this](int status) {
-    server().KeepRepeats(true);
+  HoldsTwoGamesOnceWhileTheServerMisbehaves([this](int signIn) {
+    const int status = std::array{502, 500, 503, 504}.at(signIn);
     server().Inject({.kind = standins::Fault::Kind::FailAfterWork, .path = "api/common/upload", .status = status});
     server().Inject({.kind = standins::Fault::Kind::Refuse, .path = HTTP::API_QUERYTASK_TAMSELCYCLE, .status = status});
-  };
-  BeSignedIn(*this);
-  session().StartNewSession();
-  misbehave(502);
-  for (const LocationID place : {E2FG, A1SR}) {
-    SubmitGameRecord(session(), GameEndingAt(Time::UtcNow(), {.place = place}));
-    WaitFor("the failure", [&] { return SeesText("ResultsUploadFailed"); });
-    DismissPopups();
-  }
-  for (const int status : {500, 503, 504}) {
-    SCOPED_TRACE(status);
-    Restart();
-    misbehave(status);
-    WaitForScene(SCENE::TamselCenter);
-    EXPECT_EQ(server().HoldingsOf(account.email)->tasks.size(), 2u);
-    EXPECT_TRUE(session().moduleData->HasPendingUploads());
-    EXPECT_TRUE(SignedInToken()->HasUnuploadedUserFiles());
-  }
-  Restart();
-  WaitForScene(SCENE::TamselCenter);
-  WaitFor("the sync", [&] { return !session().moduleData->HasPendingUploads(); });
-  EXPECT_EQ(server().Calls(HTTP::API_UPLOADTASK_TAMSELCYCLE).size(), 0u);
-  EXPECT_EQ(server().HoldingsOf(account.email)->tasks.size(), 2u);
-  EXPECT_FALSE(SignedInToken()->HasUnuploadedUserFiles());
+  });
 }
 
 // The server stores the game a minute after it was sent, and the app is killed while the upload is out: the file
