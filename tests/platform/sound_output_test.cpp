@@ -43,6 +43,9 @@ constexpr unsigned HANG_GUARD_SECONDS = 120;
 // The sound thread may wait this long for a core on a loaded machine; a mixer that mixes nothing for longer is stuck.
 constexpr std::chrono::seconds STALL_LIMIT{60};
 
+// Rounded: a place that the mixer gave, a whole number of samples, comes back whole.
+size_t SampleAt(Seconds time) { return static_cast<size_t>(std::lround(time * 44100)); }
+
 Path Sound(const char* name) { return ShippedAssetFolder() / fmt::format("sounds/{}.ogg", name); }
 Path Music(const char* name) { return ShippedAssetFolder() / fmt::format("music/{}.ogg", name); }
 
@@ -60,10 +63,12 @@ class Recording {
   }
 
   // Gives `commands` to the mixer at once, and says where in the recording they took effect.
-  Seconds At(const std::function<void()>& commands) const {
+  Seconds At(const std::function<void()>& commands) {
     const Result<Seconds> at = output->Between(commands, STALL_LIMIT);
     EXPECT_TRUE(at) << at.error();
-    return at ? *at : output->Played();
+    const Seconds place = at ? *at : output->Played();
+    if (!firstCommand) firstCommand = place;
+    return place;
   }
 
   // Waits for the device to have mixed up to `time` of the recording; a mixer that stops fails the wait.
@@ -85,14 +90,17 @@ class Recording {
   }
 
   // Gives `commands` at once and listens for `seconds` from where they took effect, which it gives.
-  Seconds Then(Seconds seconds, const std::function<void()>& commands) const {
+  Seconds Then(Seconds seconds, const std::function<void()>& commands) {
     const Seconds at = At(commands);
     ListenUntil(at + seconds);
     return at;
   }
 
-  // The left channel, which carries every sound the same as the right; the output is closed.
-  std::vector<double> Take() {
+  // The left channel, which carries every sound the same as the right, placed so that a sample's index is where the
+  // mixer mixed it. Until the mixer's first pass the device writes silence, for as long as opening it took, so the
+  // recording is cut where the first sound heard begins, which was started at `firstHeard` (by default where the first
+  // command took effect). The output is closed.
+  std::vector<double> Take(std::optional<Seconds> firstHeard = std::nullopt) {
     output.reset();
     for (const char* name : {"SDL_DISKAUDIOFILE", "SDL_DISKAUDIODELAY", "SDL_AUDIODRIVER"}) unsetenv(name);
     if (driverBefore) setenv("SDL_AUDIODRIVER", driverBefore->c_str(), 1);
@@ -103,10 +111,15 @@ class Recording {
       std::memcpy(&sample, bytes.data() + at, 2);
       left.push_back(sample / FULL_SCALE);
     }
+    const size_t start = SampleAt(firstHeard.value_or(firstCommand.value_or(0)));
+    const auto onset =
+        static_cast<size_t>(std::ranges::find_if(left, [](double sample) { return sample != 0; }) - left.begin());
+    left.erase(left.begin(), left.begin() + static_cast<long>(onset > start ? onset - start : 0));
     return left;
   }
 
   std::optional<std::string> driverBefore;
+  std::optional<Seconds> firstCommand;
   TempFolder folder;
   Path file = folder.path() / "heard.raw";
   std::unique_ptr<AudioOutput> output;
@@ -245,8 +258,6 @@ Path WritePages(const Path& file, const std::vector<std::string>& pages) {
   return file;
 }
 
-size_t SampleAt(Seconds time) { return static_cast<size_t>(time * 44100); }
-
 // How loud the recording is between two times, in dB of full scale.
 double LoudnessBetween(const std::vector<double>& heard, Seconds from, Seconds to) {
   const auto at = [&](Seconds time) { return std::min(heard.size(), SampleAt(time)); };
@@ -268,7 +279,7 @@ TEST(RecordedSoundDeathTest, ALoopOfNothingEndsAndTheNextMusicPlays) {
         const Seconds from = recording.At([&] { music = recording.output->Play({Music("hub"), 1, true, true}); });
         recording.ListenUntil(from + 1);
         music.reset();
-        std::_Exit(LoudnessBetween(recording.Take(), from + 0.2f, from + 1) > -40 ? 0 : 1);
+        std::_Exit(LoudnessBetween(recording.Take(from), from + 0.2f, from + 1) > -40 ? 0 : 1);
       },
       testing::ExitedWithCode(0), "");
 }
