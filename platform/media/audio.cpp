@@ -10,6 +10,8 @@
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <list>
 #include <map>
 #include <mutex>
 #include <vector>
@@ -259,8 +261,12 @@ class StreamVoice final : public AudioOutput::Voice {
 
 class MixerOutput final : public AudioOutput {
  public:
-  MixerOutput() { Mix_AllocateChannels(MAX_VOICES); }
+  MixerOutput() {
+    Mix_AllocateChannels(MAX_VOICES);
+    Mix_SetPostMix(&MixerOutput::AfterMix, this);
+  }
   ~MixerOutput() override {
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
     music.reset();
     chunks.clear();
@@ -277,7 +283,35 @@ class MixerOutput final : public AudioOutput {
 
   Seconds Played() const override { return music->Played(); }
 
+  Result<Seconds> Between(const std::function<void()>& commands, std::chrono::steady_clock::duration limit) override {
+    std::unique_lock hold(commandLock);
+    const auto pending = commandsDue.insert(commandsDue.end(), Pending{.commands = commands});
+    const bool ran = commandsRan.wait_for(hold, limit, [&] { return pending->at.has_value(); });
+    const std::optional<Seconds> at = pending->at;
+    commandsDue.erase(pending);
+    if (!ran) return Fail("The sound thread did not come round in {} s.", std::chrono::duration<double>(limit).count());
+    return *at;
+  }
+
  private:
+  struct Pending {
+    std::function<void()> commands;
+    std::optional<Seconds> at;
+  };
+
+  // On the sound thread, once a pass has mixed all, with the mixer's lock held: what is changed now sounds from the
+  // next pass, whose first sample is the one Played() counts to.
+  static void AfterMix(void* self, Uint8* /*stream*/, int /*length*/) {
+    auto& output = *static_cast<MixerOutput*>(self);
+    const std::scoped_lock hold(output.commandLock);
+    for (Pending& pending : output.commandsDue) {
+      if (pending.at) continue;
+      pending.commands();
+      pending.at = output.Played();
+    }
+    output.commandsRan.notify_all();
+  }
+
   static std::unique_ptr<Voice> Unplayable(const Path& file, std::string_view why) {
     Log::Problem("Cannot play {}: {}", file.string(), why);
     return nullptr;
@@ -322,6 +356,10 @@ class MixerOutput final : public AudioOutput {
   std::map<Path, Chunk> chunks;
   std::array<ChannelState, MAX_VOICES> channels{};
   std::unique_ptr<MusicMix> music = std::make_unique<MusicMix>();
+  std::mutex commandLock;
+  std::condition_variable commandsRan;
+  // Oldest first; each is taken off by the caller that waits for it, run or not.
+  std::list<Pending> commandsDue;
 };
 
 }  // namespace

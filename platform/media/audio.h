@@ -1,6 +1,8 @@
 // The loudspeaker: Ogg Vorbis files played side by side, each as a voice with a volume of its own.
 #pragma once
 
+#include <chrono>
+#include <functional>
 #include <memory>
 
 #include "platform/clock.h"
@@ -34,6 +36,15 @@ class AudioOutput {
   virtual std::unique_ptr<Voice> Play(const Request& request) = 0;
   // How much sound the device has taken so far.
   virtual Seconds Played() const { return 0; }
+  // Runs `commands` on the sound thread between two of its passes, so that all of them take effect at one sample, and
+  // gives where that sample lies in what the device took (as Played() counts it): for a recording of the output that
+  // must know where its commands landed. Fails, having run nothing, when the sound thread does not come round to them
+  // within `limit`.
+  virtual Result<Seconds> Between(const std::function<void()>& commands,
+                                  std::chrono::steady_clock::duration /*limit*/) {
+    commands();
+    return Played();
+  }
 };
 
 // Null on a machine without a sound device.

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <future>
 #include <thread>
 
 #include "devices/bridge/qhx_eeg.h"
@@ -178,13 +180,31 @@ class ThreadedDevices : public testing::Test, public DeviceRig {
  protected:
   static constexpr double SPEED = 100;
 
+  // The plug-in's thread may wait this long for a core on a loaded machine, but a thread that does no work for longer
+  // is stuck, and fails the wait instead of holding it up.
+  static constexpr std::chrono::seconds STALL_LIMIT{60};
+
   ThreadedDevices() : DeviceRig(SPEED) {}
 
-  bool Await(const std::function<bool()>& condition) {
+  testing::AssertionResult Await(const std::function<bool()>& condition,
+                                 std::chrono::steady_clock::duration stallLimit = STALL_LIMIT) {
     // In the devices' time, which moves only as far as they have worked.
     constexpr double LIMIT = 3000;
     const double start = clock.Monotonic();
-    while (!condition() && clock.Monotonic() - start < LIMIT) {
+    double done = plugin.TimeDone();
+    auto workedAt = std::chrono::steady_clock::now();
+    while (!condition()) {
+      if (clock.Monotonic() - start >= LIMIT)
+        return testing::AssertionFailure() << "not so after " << LIMIT << " s of the devices' time";
+      const auto now = std::chrono::steady_clock::now();
+      if (plugin.TimeDone() != done) {
+        done = plugin.TimeDone();
+        workedAt = now;
+      } else if (now - workedAt > stallLimit) {
+        return testing::AssertionFailure() << "the plug-in's thread did no work for "
+                                           << std::chrono::duration_cast<std::chrono::milliseconds>(stallLimit).count()
+                                           << " ms of wall time, at " << done << " s of its time";
+      }
       if (clock.Monotonic() + FRAME <= plugin.TimeDone()) clock.Advance(FRAME);
       plugin.AdvanceTo(clock.Monotonic());
       engine.Frame();
@@ -193,7 +213,7 @@ class ThreadedDevices : public testing::Test, public DeviceRig {
              band().GetScannedList().size() + sensor().GetScannedList().size() + sensor().mageneData.Cadence;
       std::this_thread::yield();
     }
-    return condition();
+    return testing::AssertionSuccess();
   }
 
   bool ConnectBoth() {
@@ -211,6 +231,21 @@ class ThreadedDevices : public testing::Test, public DeviceRig {
 
   double sum = 0;
 };
+
+// A plug-in thread held up in its work stops the devices' time, so only the wall clock can end the wait.
+TEST_F(ThreadedDevices, AWaitForAStuckPluginThreadFailsInsteadOfHanging) {
+  ASSERT_TRUE(Await([] { return !sensor().GetScannedList().empty(); }));
+  std::promise<void> release;
+  std::thread holder([&] { plugin.Steer([&](DeviceControls&) { release.get_future().wait(); }); });
+  const auto start = std::chrono::steady_clock::now();
+  const testing::AssertionResult waited = Await([] { return false; }, std::chrono::milliseconds(300));
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  release.set_value();
+  holder.join();
+  EXPECT_FALSE(waited);
+  EXPECT_THAT(waited.message(), testing::HasSubstr("did no work for 300 ms of wall time"));
+  EXPECT_LT(seconds, 60) << "the wait ended only with the devices' own limit";
+}
 
 TEST_F(ThreadedDevices, ConnectStreamBreakFailRepairAndLoseBluetooth) {
   ASSERT_TRUE(Await([] { return band().IsInitCompleted() && !sensor().GetScannedList().empty(); }));

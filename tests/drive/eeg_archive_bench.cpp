@@ -15,7 +15,8 @@
 namespace {
 
 constexpr std::size_t RECORDING_BYTES = 1 << 20;
-constexpr double PATIENCE = 600;
+// The packing took 6 to 11 s beside forty busy loops.
+constexpr BackgroundWait PATIENCE = {.patience = 600, .wallLimit = std::chrono::minutes(10)};
 
 // Readings of four channels, as the recorder writes them, with noise that compresses no better than real ones.
 std::string Recording(Random& random) {
@@ -38,6 +39,20 @@ double ResidentMb() {
 double Rounded(double value) { return std::round(value * 100) / 100; }
 
 }  // namespace
+
+void StepBesideBackgroundWork(const std::function<void()>& step, const std::function<bool()>& done,
+                              BackgroundWait limits, std::string_view what) {
+  double waited = 0;
+  const auto start = std::chrono::steady_clock::now();
+  while (!done()) {
+    if (BackgroundTask::Running() == 0) waited += Driver::FRAME;
+    if (waited > limits.patience) throw DriveError("Stuck waiting for {}, after {} s of frames.", what, waited);
+    if (std::chrono::steady_clock::now() - start > limits.wallLimit)
+      throw DriveError("Stuck waiting for {}: the work beside the frames did not end in {} s of wall time.", what,
+                       std::chrono::duration<double>(limits.wallLimit).count());
+    step();
+  }
+}
 
 Json MeasureEEGArchive(const DriverOptions& options, int recordingCount) {
   DriverOptions free = options;
@@ -71,14 +86,15 @@ Json MeasureEEGArchive(const DriverOptions& options, int recordingCount) {
   const Path archive = LocalDataSystem::GetEEGArchivePath(SignedInEmail());
   // The packing goes at the machine's pace beside the frames, so only frames without it count towards the patience: a
   // busy machine makes the wait longer, not a failure.
-  double waited = 0;
-  while (!packed || FileExists(archive)) {
-    if (!packed) packRssGrowth = std::max(packRssGrowth, ResidentMb() - before);
-    if (BackgroundTask::Running() == 0) waited += Driver::FRAME;
-    driver.Step();
-    if (waited > PATIENCE)
-      throw DriveError("Stuck waiting for the recordings to be packed and sent. The screen shows: {}",
-                       driver.DescribeScreen());
+  try {
+    StepBesideBackgroundWork(
+        [&] {
+          if (!packed) packRssGrowth = std::max(packRssGrowth, ResidentMb() - before);
+          driver.Step();
+        },
+        [&] { return packed && !FileExists(archive); }, PATIENCE, "the recordings to be packed and sent");
+  } catch (const DriveError& error) {
+    throw DriveError("{} The screen shows: {}", error.what(), driver.DescribeScreen());
   }
   if (driver.server().HoldingsOf(SignedInEmail())->files.empty()) throw DriveError("The archive did not arrive.");
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -40,11 +41,18 @@ constexpr size_t LOUDNESS_WINDOW = 17640;   // 0.4 s
 
 // A stuck mixer is seen as a child that never ends; this is long past what a second of mixing takes at any load.
 constexpr unsigned HANG_GUARD_SECONDS = 120;
+// The sound thread may wait this long for a core on a loaded machine; a mixer that mixes nothing for longer is stuck.
+constexpr std::chrono::seconds STALL_LIMIT{60};
+
+// Rounded: a place that the mixer gave, a whole number of samples, comes back whole.
+size_t SampleAt(Seconds time) { return static_cast<size_t>(std::lround(time * 44100)); }
 
 Path Sound(const char* name) { return ShippedAssetFolder() / fmt::format("sounds/{}.ogg", name); }
 Path Music(const char* name) { return ShippedAssetFolder() / fmt::format("music/{}.ogg", name); }
 
-// The device's own output, written to a file by SDL's disk driver as fast as it can mix.
+// The device's own output, written to a file by SDL's disk driver as fast as it can mix. It mixes on while this thread
+// waits for a core, and under load it runs seconds ahead; so every command is given between two of its passes, and what
+// is heard is placed by where in the mix the command took effect, never by when this thread gave it.
 class Recording {
  public:
   Recording() {
@@ -55,14 +63,45 @@ class Recording {
     output = OpenAudioOutput();
   }
 
-  // Waits for the device to mix this much more, without regard to the clock.
-  void Listen(Seconds seconds) const {
-    const Seconds until = output->Played() + seconds;
-    while (output->Played() < until) std::this_thread::yield();
+  // Gives `commands` to the mixer at once, and says where in the recording they took effect.
+  Seconds At(const std::function<void()>& commands) {
+    const Result<Seconds> at = output->Between(commands, STALL_LIMIT);
+    EXPECT_TRUE(at) << at.error();
+    const Seconds place = at ? *at : output->Played();
+    if (!firstCommand) firstCommand = place;
+    return place;
   }
 
-  // The left channel, which carries every sound the same as the right; the output is closed.
-  std::vector<double> Take() {
+  // Waits for the device to have mixed up to `time` of the recording; a mixer that stops fails the wait.
+  void ListenUntil(Seconds time) const {
+    Seconds mixed = output->Played();
+    auto mixedAt = std::chrono::steady_clock::now();
+    while (mixed < time) {
+      std::this_thread::yield();
+      const auto now = std::chrono::steady_clock::now();
+      if (output->Played() != mixed) {
+        mixed = output->Played();
+        mixedAt = now;
+      } else if (now - mixedAt > STALL_LIMIT) {
+        ADD_FAILURE() << "The mixer mixed nothing for " << STALL_LIMIT.count() << " s of wall time, at " << mixed
+                      << " s of " << time << " s.";
+        return;
+      }
+    }
+  }
+
+  // Gives `commands` at once and listens for `seconds` from where they took effect, which it gives.
+  Seconds Then(Seconds seconds, const std::function<void()>& commands) {
+    const Seconds at = At(commands);
+    ListenUntil(at + seconds);
+    return at;
+  }
+
+  // The left channel, which carries every sound the same as the right, placed so that a sample's index is where the
+  // mixer mixed it. Until the mixer's first pass the device writes silence, for as long as opening it took, so the
+  // recording is cut where the first sound heard begins, which was started at `firstHeard` (by default where the first
+  // command took effect). The output is closed.
+  std::vector<double> Take(std::optional<Seconds> firstHeard = std::nullopt) {
     output.reset();
     for (const char* name : {"SDL_DISKAUDIOFILE", "SDL_DISKAUDIODELAY", "SDL_AUDIODRIVER"}) unsetenv(name);
     if (driverBefore) setenv("SDL_AUDIODRIVER", driverBefore->c_str(), 1);
@@ -73,10 +112,15 @@ class Recording {
       std::memcpy(&sample, bytes.data() + at, 2);
       left.push_back(sample / FULL_SCALE);
     }
+    const size_t start = SampleAt(firstHeard.value_or(firstCommand.value_or(0)));
+    const auto onset =
+        static_cast<size_t>(std::ranges::find_if(left, [](double sample) { return sample != 0; }) - left.begin());
+    left.erase(left.begin(), left.begin() + static_cast<long>(onset > start ? onset - start : 0));
     return left;
   }
 
   std::optional<std::string> driverBefore;
+  std::optional<Seconds> firstCommand;
   TempFolder folder;
   Path file = folder.path() / "heard.raw";
   std::unique_ptr<AudioOutput> output;
@@ -147,8 +191,10 @@ double Loudness(const std::vector<double>& heard) {
 double HeardLoudness(const Path& file, float volume) {
   Recording recording;
   const bool music = file.parent_path().filename() == "music";
-  auto voice = recording.output->Play({.file = file, .volume = volume, .streamed = music});
-  recording.Listen(*ReadSoundLength(file) + 0.1f);
+  std::unique_ptr<AudioOutput::Voice> voice;
+  const Seconds from =
+      recording.At([&] { voice = recording.output->Play({.file = file, .volume = volume, .streamed = music}); });
+  recording.ListenUntil(from + *ReadSoundLength(file) + 0.1f);
   voice.reset();
   return Loudness(recording.Take());
 }
@@ -215,7 +261,7 @@ Path WritePages(const Path& file, const std::vector<std::string>& pages) {
 
 // How loud the recording is between two times, in dB of full scale.
 double LoudnessBetween(const std::vector<double>& heard, Seconds from, Seconds to) {
-  const auto at = [&](Seconds time) { return std::min(heard.size(), static_cast<size_t>(time * 44100)); };
+  const auto at = [&](Seconds time) { return std::min(heard.size(), SampleAt(time)); };
   return Loudness({heard.begin() + static_cast<long>(at(from)), heard.begin() + static_cast<long>(at(to))});
 }
 
@@ -227,14 +273,14 @@ TEST(RecordedSoundDeathTest, ALoopOfNothingEndsAndTheNextMusicPlays) {
         TempFolder folder;
         const Path nothing = WritePages(folder.path() / "nothing.ogg", EncodeTone(0));
         Recording recording;
-        auto empty = recording.output->Play({nothing, 1, true, true});
-        recording.Listen(0.2f);
-        auto music = recording.output->Play({Music("hub"), 1, true, true});
-        // The device mixes at its own pace, so times are counted from when the music was surely in the mix.
-        const Seconds from = recording.output->Played();
-        recording.Listen(1);
+        std::unique_ptr<AudioOutput::Voice> empty;
+        std::unique_ptr<AudioOutput::Voice> music;
+        const Seconds start = recording.At([&] { empty = recording.output->Play({nothing, 1, true, true}); });
+        recording.ListenUntil(start + 0.2f);
+        const Seconds from = recording.At([&] { music = recording.output->Play({Music("hub"), 1, true, true}); });
+        recording.ListenUntil(from + 1);
         music.reset();
-        std::_Exit(LoudnessBetween(recording.Take(), from + 0.2f, from + 1) > -40 ? 0 : 1);
+        std::_Exit(LoudnessBetween(recording.Take(from), from + 0.2f, from + 1) > -40 ? 0 : 1);
       },
       testing::ExitedWithCode(0), "");
 }
@@ -248,9 +294,9 @@ TEST(RecordedSound, MusicGoesOnAfterAGapInItsStream) {
   const Path damaged = WritePages(folder.path() / "damaged.ogg", pages);
 
   Recording recording;
-  auto voice = recording.output->Play({damaged, 1, false, true});
-  const Seconds from = recording.output->Played();
-  recording.Listen(8);
+  std::unique_ptr<AudioOutput::Voice> voice;
+  const Seconds from = recording.At([&] { voice = recording.output->Play({damaged, 1, false, true}); });
+  recording.ListenUntil(from + 8);
   voice.reset();
   const std::vector<double> heard = recording.Take();
   // The gap comes before a quarter of the tone has played.
@@ -284,61 +330,58 @@ TEST(RecordedSound, ARightAndAWrongAnswerSoundEquallyLoud) {
     EXPECT_NEAR(HeardLoudness(Sound(right), 1), HeardLoudness(Sound(wrong), 1), 1) << right << " and " << wrong;
 }
 
-// The device mixes on while this thread gives its next command, and under load it may run seconds ahead. So every
-// sound here is one that is free of clicks all through, at every level it is played at, and the verdict is the same
-// whenever the commands land: the engine's loop holds no tick of its own at any level, while the roll's chain and
-// seam, played louder than the ride plays them, would be found as clicks.
+// Every sound here is one that is free of clicks all through, at every level it is played at, so that the verdict holds
+// wherever in a sound a command lands: the engine's loop holds no tick of its own at any level, while the roll's chain
+// and seam, played louder than the ride plays them, would be found as clicks.
 TEST(RecordedSound, LoopsAndMusicStartStopPauseAndChangeWithoutAClick) {
   Recording recording;
   ASSERT_NE(recording.output, nullptr);
   AudioOutput& output = *recording.output;
 
-  auto loop = output.Play({Sound("CarEngine"), 0.5f, true});
-  recording.Listen(0.5f);
-  loop->SetPaused(true);
-  recording.Listen(0.3f);
-  loop->SetPaused(false);
-  recording.Listen(0.3f);
-  loop->SetVolume(0.05f);
-  recording.Listen(0.2f);
-  loop->SetVolume(0.6f);
-  recording.Listen(0.2f);
-  loop.reset();
-  recording.Listen(0.3f);
+  std::unique_ptr<AudioOutput::Voice> loop, engine, shot, music, next;
+  recording.Then(0.5f, [&] { loop = output.Play({Sound("CarEngine"), 0.5f, true}); });
+  recording.Then(0.3f, [&] { loop->SetPaused(true); });
+  recording.Then(0.3f, [&] { loop->SetPaused(false); });
+  recording.Then(0.2f, [&] { loop->SetVolume(0.05f); });
+  recording.Then(0.2f, [&] { loop->SetVolume(0.6f); });
+  recording.Then(0.3f, [&] { loop.reset(); });
 
-  auto engine = output.Play({Sound("CarEngine"), 0.8f, true});
-  auto shot = output.Play({Sound("HeartAlert"), 0.8f});
-  recording.Listen(0.3f);
-  shot.reset();
-  engine.reset();
-  recording.Listen(0.3f);
+  recording.Then(0.3f, [&] {
+    engine = output.Play({Sound("CarEngine"), 0.8f, true});
+    shot = output.Play({Sound("HeartAlert"), 0.8f});
+  });
+  recording.Then(0.3f, [&] {
+    shot.reset();
+    engine.reset();
+  });
 
-  auto music = output.Play({Music("hub"), 0.3f, true, true});
-  recording.Listen(1.5f);
-  music.reset();
-  auto next = output.Play({Music("ride"), 0.3f, true, true});
-  recording.Listen(1.5f);
-  next->SetPaused(true);
-  recording.Listen(0.3f);
-  next->SetPaused(false);
-  recording.Listen(0.5f);
-  next.reset();
-  recording.Listen(1.5f);
+  const Seconds musicFrom = recording.Then(1.5f, [&] { music = output.Play({Music("hub"), 0.3f, true, true}); });
+  recording.Then(1.5f, [&] {
+    music.reset();
+    next = output.Play({Music("ride"), 0.3f, true, true});
+  });
+  recording.Then(0.3f, [&] { next->SetPaused(true); });
+  recording.Then(0.5f, [&] { next->SetPaused(false); });
+  const Seconds end = recording.Then(1.5f, [&] { next.reset(); });
 
   const std::vector<double> heard = recording.Take();
-  ASSERT_GT(heard.size(), 44100u * 7);
-  EXPECT_GT(*std::ranges::max_element(heard), 0.05) << "nothing was heard";
+  ASSERT_GT(heard.size(), SampleAt(end + 1.5f) - 1);
+  EXPECT_GT(LoudnessBetween(heard, musicFrom, musicFrom + 1.5f), -40) << "the music was not heard";
   const std::vector<size_t> clicks = Clicks(heard);
   EXPECT_TRUE(clicks.empty()) << clicks.size() << " clicks, the first at " << clicks.front() / 44100.0 << " s";
 }
 
 TEST(RecordedSound, AClickUnderMusicIsFound) {
   Recording recording;
-  auto music = recording.output->Play({Music("hub"), mix::MUSIC, true, true});
-  recording.Listen(1.2f);
+  std::unique_ptr<AudioOutput::Voice> music;
+  const Seconds from =
+      recording.Then(1.2f, [&] { music = recording.output->Play({Music("hub"), mix::MUSIC, true, true}); });
   music.reset();
-  std::vector<double> heard = recording.Take();
-  heard.resize(44100);
+  const std::vector<double> whole = recording.Take();
+  ASSERT_GT(whole.size(), SampleAt(from + 1));
+  std::vector<double> heard(whole.begin() + static_cast<long>(SampleAt(from)),
+                            whole.begin() + static_cast<long>(SampleAt(from + 1)));
+  ASSERT_GT(Loudness(heard), -40) << "the music was not heard";
   EXPECT_TRUE(Clicks(heard).empty());
 
   // A step too small to stand out among the music's own, as a sound that starts on a sample short of silence makes.
@@ -351,12 +394,15 @@ TEST(RecordedSound, AClickUnderMusicIsFound) {
 
 TEST(RecordedSound, TheConveyorGoesRoundItsSeamUnderMusicWithoutATick) {
   Recording recording;
-  auto music = recording.output->Play({Music("game_1"), mix::MUSIC, true, true});
-  auto conveyor = recording.output->Play({Sound("Conveyor"), 1, true});
-  recording.Listen(2 * *ReadSoundLength(Sound("Conveyor")) + 0.3f);
-  conveyor.reset();
-  music.reset();
-  recording.Listen(1.5f);
+  std::unique_ptr<AudioOutput::Voice> music, conveyor;
+  recording.Then(2 * *ReadSoundLength(Sound("Conveyor")) + 0.3f, [&] {
+    music = recording.output->Play({Music("game_1"), mix::MUSIC, true, true});
+    conveyor = recording.output->Play({Sound("Conveyor"), 1, true});
+  });
+  recording.Then(1.5f, [&] {
+    conveyor.reset();
+    music.reset();
+  });
   const std::vector<double> heard = recording.Take();
   const std::vector<size_t> clicks = Clicks(heard);
   EXPECT_TRUE(clicks.empty()) << clicks.size() << " clicks, the first at " << clicks.front() / 44100.0 << " s";
@@ -402,47 +448,28 @@ TEST(RecordedSound, EverySingleSoundStartsAndEndsOnSilence) {
   EXPECT_GT(checked, 40u);
 }
 
-size_t SampleAt(Seconds time) { return static_cast<size_t>(time * 44100); }
-
-// Where a recording's start lies in another, found between two times, as the offset where the two differ least.
-size_t Find(const std::vector<double>& whole, const std::vector<double>& start, Seconds from, Seconds to) {
-  constexpr size_t PROBE = 2048;
-  const size_t skip = SampleAt(0.5f);
-  size_t best = SampleAt(from);
-  double least = INFINITY;
-  for (size_t at = best; at < SampleAt(to) && at + skip + PROBE <= whole.size(); ++at) {
-    double apart = 0;
-    for (size_t i = 0; i < PROBE && apart < least; ++i) apart += std::abs(whole[at + skip + i] - start[skip + i]);
-    if (apart < least) least = apart, best = at;
-  }
-  return best;
-}
-
 TEST(RecordedSound, MusicStartedAgainIsNotHeardTwice) {
   constexpr Seconds PLAYED = 1.5f;
+  // The recording, and where in it the music started for the last time.
   const auto record = [](int times) {
     Recording recording;
     std::unique_ptr<AudioOutput::Voice> music;
-    for (int time = 0; time < times; ++time) {
-      music = recording.output->Play({Music("hub"), mix::MUSIC, true, true});
-      recording.Listen(PLAYED);
-    }
+    Seconds last = 0;
+    for (int time = 0; time < times; ++time)
+      last = recording.Then(PLAYED, [&] { music = recording.output->Play({Music("hub"), mix::MUSIC, true, true}); });
     music.reset();
-    return recording.Take();
+    return std::pair{recording.Take(), SampleAt(last)};
   };
-  std::vector<double> once = record(1);
-  const std::vector<double> twice = record(2);
-  // The device may have played a moment of silence before the music began.
-  once.erase(once.begin(), std::ranges::find_if(once, [](double sample) { return sample != 0; }));
-  ASSERT_GT(once.size(), SampleAt(PLAYED));
-  const size_t again = Find(twice, once, PLAYED, 2.5f);
+  const auto [once, start] = record(1);
+  const auto [twice, again] = record(2);
+  ASSERT_GT(once.size(), start + SampleAt(1));
   ASSERT_GT(twice.size(), again + SampleAt(1));
 
   // Past the old copy's fade, what is heard is the new one alone.
   double apart = 0, level = 0;
   for (size_t i = SampleAt(0.32f); i < SampleAt(1); ++i) {
-    apart = std::max(apart, std::abs(twice[again + i] - once[i]));
-    level = std::max(level, std::abs(once[i]));
+    apart = std::max(apart, std::abs(twice[again + i] - once[start + i]));
+    level = std::max(level, std::abs(once[start + i]));
   }
   EXPECT_GT(level, 0.02) << "nothing was heard";
   EXPECT_LT(apart, 2 / FULL_SCALE) << "the old copy still sounds at " << apart << " against " << level;
